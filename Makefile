@@ -1,0 +1,34 @@
+# The two commands players and developers need: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+DEV := build/dev
+ASAN := build/asan
+CONFIGURE = cmake -S . -G Ninja -Wno-dev
+
+.PHONY: run test bench test-asan deps clean
+
+deps:
+	@scripts/install-deps
+
+run: deps
+	@$(CONFIGURE) -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF -DBALTRIX_BENCH=OFF >/dev/null
+	@cmake --build $(RELEASE) --target baltrix -- -j$(JOBS)
+	$(RELEASE)/app/baltrix $(ARGS)
+
+test: deps
+	@$(CONFIGURE) -B $(DEV) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(DEV) -- -j$(JOBS)
+	cd $(DEV) && ctest --output-on-failure -j$(JOBS)
+
+bench: deps
+	@$(CONFIGURE) -B $(RELEASE)-bench -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF >/dev/null
+	@cmake --build $(RELEASE)-bench -- -j$(JOBS)
+	@for b in $(RELEASE)-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+test-asan: deps
+	@$(CONFIGURE) -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DBALTRIX_SANITIZE=ON -DBALTRIX_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN) -- -j$(JOBS)
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,245 @@
+#include "platform/core/World.h"
+
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/Routine.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+// The world being stepped; thread-local so that worlds on different test threads stay apart.
+thread_local World* current = nullptr;
+}  // namespace
+
+World::World()
+    : routines_(std::make_unique<RoutineScheduler>(*this)), delayedCalls_(std::make_unique<DelayedCalls>(*this)) {
+  previousCurrent_ = current;
+  current = this;
+}
+// Note: a world destroyed while another made after it is current leaves that one current.
+
+World::~World() {
+  MakeCurrent();
+  // Objects first (their destroy steps may still talk to services), then the services, newest
+  // first.
+  for (auto& o : objects_)
+    if (o && o->IsAlive() && !o->transform().parent()) MarkDestroyed(*o);
+  FlushDestroyed();
+  routines_.reset();
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  if (current == this) current = previousCurrent_;
+}
+
+World* World::Current() { return current; }
+void World::MakeCurrent() { current = this; }
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+  objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+  GameObject& go = *objects_.back();
+  if (parent) go.transform().SetParent(parent, false);
+  return go;
+}
+
+void World::Register(Component* c) { components_.push_back(c); }
+
+void World::QueueStart(Component* c) { pendingStart_.emplace_back(c); }
+
+void World::Destroy(Object* target, float delaySeconds) {
+  if (!IsLive(target)) return;
+  if (delaySeconds > 0) {
+    delayedDestroys_.push_back({Ref<Object>(target), time.time + delaySeconds});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(target)) {
+    MarkDestroyed(*go);
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    if (auto* t = dynamic_cast<Transform*>(c)) {
+      MarkDestroyed(t->gameObject());
+    } else {
+      c->MarkDead();
+      destroyPending_ = true;
+    }
+  }
+}
+
+void World::MarkDestroyed(GameObject& go) {
+  go.MarkDead();
+  go.transform_.MarkDead();
+  for (auto& c : go.components_) c->MarkDead();
+  for (Transform* child : go.transform_.children()) MarkDestroyed(child->gameObject());
+  destroyPending_ = true;
+}
+
+void World::DestroyImmediate(Object* target) {
+  if (!target) return;
+  if (auto* go = dynamic_cast<GameObject*>(target)) {
+    if (go->IsAlive()) MarkDestroyed(*go);
+    Remove(*go);
+  } else if (auto* t = dynamic_cast<Transform*>(target)) {
+    DestroyImmediate(&t->gameObject());
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    c->MarkDead();
+    Remove(*c);
+  }
+}
+
+void World::Remove(Component& c) {
+  GameObject& go = c.gameObject();
+  if (c.enableNotified_) {
+    c.enableNotified_ = false;
+    c.OnDisable();
+  }
+  if (c.awoken_) c.OnDestroy();
+  routines_->StopAll(c);
+  delayedCalls_->CancelInvoke(c);
+  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+  auto it = std::find_if(go.components_.begin(), go.components_.end(), [&](const auto& p) { return p.get() == &c; });
+  if (it != go.components_.end()) go.components_.erase(it);
+}
+
+void World::Remove(GameObject& go) {
+  // Children first, as the editor tears a subtree down from its leaves.
+  while (!go.transform_.children().empty()) Remove(go.transform_.children().back()->gameObject());
+  while (!go.components_.empty()) Remove(*go.components_.back());
+  if (Transform* p = go.transform_.parent()) {
+    auto& siblings = p->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &go.transform_));
+    go.transform_.parent_ = nullptr;
+  }
+  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &go; });
+  if (it != objects_.end()) it->reset();
+}
+
+void World::FlushDestroyed() {
+  if (!destroyPending_) return;
+  destroyPending_ = false;
+  // Destroy steps may destroy more; loop until nothing is marked.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* go = objects_[i].get();
+    if (!go) continue;
+    if (!go->IsAlive()) {
+      // Only subtree roots: children go with them.
+      Transform* p = go->transform_.parent();
+      if (!p || p->gameObject().IsAlive()) Remove(*go);
+    } else {
+      for (std::size_t k = go->components_.size(); k-- > 0;)
+        if (!go->components_[k]->IsAlive()) Remove(*go->components_[k]);
+    }
+  }
+  std::erase(objects_, nullptr);
+  std::erase(components_, nullptr);
+  std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
+  if (destroyPending_) FlushDestroyed();
+}
+
+Component* World::FindObjectOfClass(std::string_view className) const {
+  for (Component* c : components_)
+    if (c && c->IsAlive() && c->ClassName() == className && c->gameObject().activeInHierarchy()) return c;
+  return nullptr;
+}
+
+GameObject* World::Find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o && o->IsAlive() && o->name == name && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o && o->IsAlive() && !o->transform().parent()) out.push_back(o.get());
+  return out;
+}
+
+std::size_t World::ObjectCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o && o->IsAlive(); }));
+}
+
+void World::AddPhaseHandler(Phase phase, std::function<void()> handler) {
+  phases_[static_cast<int>(phase)].push_back(std::move(handler));
+}
+
+void World::RunPendingStarts() {
+  // Starts queued by these Start steps wait for the next frame, as in the editor.
+  std::vector<Ref<Component>> batch;
+  batch.swap(pendingStart_);
+  for (auto& r : batch) {
+    Component* c = r.get();
+    if (c && !c->started_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void World::RunUpdates() {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enabled_ && c->IsAlive() && c->gameObject().activeInHierarchy()) c->Update();
+  }
+}
+
+void World::RunDelayedDestroys() {
+  if (delayedDestroys_.empty()) return;
+  std::vector<Object*> due;
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+    if (!d.target) return true;
+    if (d.due > time.time) return false;
+    due.push_back(d.target.get());
+    return true;
+  });
+  for (Object* o : due) Destroy(o);
+}
+
+void World::Step(float unscaledSeconds) {
+  MakeCurrent();
+  const float real = unscaledSeconds < 0 ? 0 : unscaledSeconds;
+  time.unscaledDeltaTime = real;
+  time.deltaTime = std::min(real, time.maximumDeltaTime) * time.timeScale;
+  time.time += time.deltaTime;
+  time.unscaledTime += real;
+  ++time.frameCount;
+
+  auto run = [this](Phase p) {
+    for (auto& h : phases_[static_cast<int>(p)]) h();
+  };
+  run(Phase::Input);
+  RunPendingStarts();
+  run(Phase::Physics);
+  RunUpdates();
+  routines_->Step();
+  run(Phase::Routines);
+  delayedCalls_->Step();
+  RunDelayedDestroys();
+  run(Phase::DelayedCalls);
+  run(Phase::Tweens);
+  run(Phase::Render);
+  FlushDestroyed();
+}
+
+void World::ForEachComponent(const std::function<void(Component&)>& fn) {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && c->IsAlive()) fn(*c);
+}
+
+void World::SendApplicationFocus(bool hasFocus) {
+  ForEachComponent([&](Component& c) {
+    if (c.isActiveAndEnabled()) c.OnApplicationFocus(hasFocus);
+  });
+}
+
+void World::SendApplicationPause(bool paused) {
+  ForEachComponent([&](Component& c) {
+    if (c.isActiveAndEnabled()) c.OnApplicationPause(paused);
+  });
+}
+
+void World::SendApplicationQuit() {
+  ForEachComponent([&](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace Engine

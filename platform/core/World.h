@@ -1,0 +1,130 @@
+#pragma once
+// The scene: owns every scene object, steps the frame and holds the per-world services (physics,
+// tweens, audio...). One frame, in order: input -> pending Start steps -> physics -> Update ->
+// routines -> delayed calls -> tweens -> render -> end-of-frame destruction.
+// Several worlds may exist (tests); the one being stepped or last made current is Current().
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class RoutineScheduler;
+class DelayedCalls;
+
+enum class Phase { Input, Physics, Routines, DelayedCalls, Tweens, Render, Count };
+
+// A per-world subsystem created on first use by World::Service<T>(); T(World&) constructs it.
+class WorldService {
+ public:
+  virtual ~WorldService() = default;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* Current();
+  void MakeCurrent();
+
+  TimeState time;
+
+  GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+  // Marks the object (or component) destroyed now, removes it at the end of the frame;
+  // with a delay, after that many seconds of game time.
+  void Destroy(Object* target, float delaySeconds = 0);
+  void DestroyImmediate(Object* target);
+
+  // Among live components on objects active in the hierarchy, in creation order.
+  template <class T>
+  T* FindObjectOfType() const {
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && c->gameObject().activeInHierarchy()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && c->gameObject().activeInHierarchy()) out.push_back(t);
+    return out;
+  }
+  // First live component of a class by its short name, on an active object.
+  Component* FindObjectOfClass(std::string_view className) const;
+  // An active object by name.
+  GameObject* Find(std::string_view name) const;
+  std::vector<GameObject*> RootObjects() const;
+  std::size_t ObjectCount() const;
+
+  // Advances one frame by `unscaledSeconds` of real time.
+  void Step(float unscaledSeconds);
+
+  void SendApplicationFocus(bool hasFocus);
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+
+  template <class T>
+  T& Service() {
+    auto it = services_.find(typeid(T));
+    if (it != services_.end()) return static_cast<T&>(*it->second);
+    auto s = std::make_unique<T>(*this);
+    T& ref = *s;
+    services_.emplace(typeid(T), std::move(s));
+    serviceOrder_.push_back(typeid(T));
+    return ref;
+  }
+  template <class T>
+  T* FindService() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  void AddPhaseHandler(Phase phase, std::function<void()> handler);
+
+  RoutineScheduler& routines() { return *routines_; }
+  DelayedCalls& delayedCalls() { return *delayedCalls_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component* c);
+  void QueueStart(Component* c);
+  void RunPendingStarts();
+  void RunUpdates();
+  void RunDelayedDestroys();
+  void MarkDestroyed(GameObject& go);
+  void FlushDestroyed();
+  // Runs the disable and destroy steps of a marked subtree and frees it.
+  void Remove(GameObject& go);
+  void Remove(Component& c);
+  void ForEachComponent(const std::function<void(Component&)>& fn);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; holes after removal
+  std::vector<Component*> components_;                // creation order, transforms excluded
+  std::vector<Ref<Component>> pendingStart_;
+  struct DelayedDestroy {
+    Ref<Object> target;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  bool destroyPending_ = false;  // something was marked; sweep at the end of the frame
+
+  std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+  std::vector<std::type_index> serviceOrder_;
+  std::vector<std::function<void()>> phases_[static_cast<int>(Phase::Count)];
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<DelayedCalls> delayedCalls_;
+  World* previousCurrent_ = nullptr;
+};
+
+}  // namespace Engine
