@@ -28,7 +28,7 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   auto h = routine.Release();
   if (!h) return {};
-  if (!owner.isActiveAndEnabled() && !owner.gameObject().activeInHierarchy()) {
+  if (!owner.IsAlive() || !owner.gameObject().activeInHierarchy()) {
     h.destroy();
     Debug::LogError("routine not started: " + owner.gameObject().name + " is inactive");
     return {};

@@ -1,11 +1,131 @@
+#include "Recorder.h"
 #include "platform/core/World.h"
 
 #include <gtest/gtest.h>
 
 using namespace Engine;
+using Lines = std::vector<std::string>;
 
-TEST(Smoke, Builds) {
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+}
+
+TEST(Lifecycle, CreationRunsInsideAddStartBeforeFirstUpdate) {
+  Journal j;  // outlives the world, whose teardown still writes to it
   World w;
   auto& go = w.CreateGameObject("a");
-  EXPECT_EQ(go.name, "a");
+  auto& r = go.AddComponent<Recorder>();
+  EXPECT_EQ(r.updates, 0);
+  r.journal = &j;  // Awake and OnEnable already ran inside AddComponent
+  w.Step(kFrame);
+  w.Step(kFrame);
+  EXPECT_EQ(j.lines, (Lines{"a.Start", "a.Update", "a.Update"}));
+}
+
+TEST(Lifecycle, InactiveObjectWaitsForActivationAndGetsNoUpdate) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World w;
+  auto& parent = w.CreateGameObject("p");
+  auto& child = w.CreateGameObject("c", &parent.transform());
+  parent.SetActive(false);
+  AddRecorder(child, j);
+  w.Step(kFrame);
+  EXPECT_TRUE(j.lines.empty());
+  parent.SetActive(true);
+  EXPECT_EQ(j.lines, (Lines{"c.Awake", "c.OnEnable"}));
+  w.Step(kFrame);
+  parent.SetActive(false);
+  w.Step(kFrame);
+  parent.SetActive(true);
+  EXPECT_EQ(j.lines, (Lines{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST(Lifecycle, DisabledComponentGetsNoUpdateButKeepsItsStart) {
+  World w;
+  auto& r = w.CreateGameObject("a").AddComponent<Recorder>();
+  r.SetEnabled(false);
+  w.Step(kFrame);
+  EXPECT_EQ(r.updates, 0);
+  r.SetEnabled(true);
+  w.Step(kFrame);
+  EXPECT_EQ(r.updates, 1);
+}
+
+TEST(Lifecycle, DestroyAtEndOfFrameImmediateNowChildrenWithParent) {
+  Journal j;  // outlives the world, whose teardown still writes to it
+  World w;
+  auto& parent = w.CreateGameObject("p");
+  auto& child = w.CreateGameObject("c", &parent.transform());
+  AddRecorder(parent, j);
+  AddRecorder(child, j);
+  Ref<GameObject> rp(parent), rc(child);
+  w.Step(kFrame);
+  j.lines.clear();
+
+  w.Destroy(&parent);
+  EXPECT_FALSE(rp);  // reads empty at once
+  EXPECT_FALSE(rc);
+  EXPECT_TRUE(j.lines.empty());  // steps run at the end of the frame
+  EXPECT_EQ(w.Find("p"), nullptr);
+  w.Step(kFrame);
+  EXPECT_EQ(j.lines, (Lines{"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
+  EXPECT_EQ(w.ObjectCount(), 0u);
+
+  auto& now = w.CreateGameObject("n");
+  AddRecorder(now, j);
+  j.lines.clear();
+  w.DestroyImmediate(&now);
+  EXPECT_EQ(j.lines, (Lines{"n.OnDisable", "n.OnDestroy"}));
+  EXPECT_EQ(w.ObjectCount(), 0u);
+}
+
+TEST(Lifecycle, DelayedDestroyCountsGameTime) {
+  World w;
+  Ref<GameObject> r(w.CreateGameObject("a"));
+  w.Destroy(r.get(), 0.5f);
+  for (int i = 0; i < 29; ++i) w.Step(kFrame);
+  EXPECT_TRUE(r);
+  w.Step(kFrame);
+  w.Step(kFrame);
+  EXPECT_FALSE(r);
+}
+
+namespace {
+struct Killer : Component {
+  BALTRIX_COMPONENT(Killer)
+  GameObject* victim = nullptr;
+  void Update() override { world().Destroy(victim); }
+};
+}  // namespace
+
+TEST(Lifecycle, DestroyDuringUpdateStopsLaterUpdatesThatFrame) {
+  World w;
+  auto& killer = w.CreateGameObject("k").AddComponent<Killer>();
+  auto& victim = w.CreateGameObject("v").AddComponent<Recorder>();
+  killer.victim = &victim.gameObject();
+  w.Step(kFrame);
+  EXPECT_EQ(victim.updates, 0);
+}
+
+TEST(Lifecycle, FindSeesActiveObjectsOnly) {
+  World w;
+  auto& a = w.CreateGameObject("same");
+  auto& ra = a.AddComponent<Recorder>();
+  auto& b = w.CreateGameObject("same");
+  b.AddComponent<Recorder>();
+  EXPECT_EQ(w.Find("same"), &a);
+  a.SetActive(false);
+  EXPECT_EQ(w.Find("same"), &b);
+  EXPECT_EQ(w.FindObjectsOfType<Recorder>().size(), 1u);
+  a.SetActive(true);
+  EXPECT_EQ(w.FindObjectOfType<Recorder>(), &ra);
+  EXPECT_EQ(w.FindObjectOfClass("Recorder"), &ra);
+}
+
+TEST(Lifecycle, InstanceNumbersAreUnique) {
+  World w;
+  auto& a = w.CreateGameObject("a");
+  auto& b = w.CreateGameObject("b");
+  EXPECT_NE(a.GetInstanceID(), b.GetInstanceID());
+  EXPECT_NE(a.AddComponent<Recorder>().GetInstanceID(), a.transform().GetInstanceID());
 }
