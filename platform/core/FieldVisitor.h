@@ -48,6 +48,9 @@ class RefAccess {
   // Points the field at `target` (a scene object) or, for a component field, at that object's
   // component of the field's class. False when the object has no such component.
   virtual bool SetFromObject(GameObject* target) = 0;
+  // Points the field at exactly this object or component (copies keep which of several
+  // components of one class a field meant). False when it is not of the field's class.
+  virtual bool Set(Object* target) = 0;
   virtual std::string_view TargetType() const = 0;
   virtual void Reset() = 0;
 };

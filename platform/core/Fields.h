@@ -85,6 +85,15 @@ class RefAccessOf final : public RefAccess {
     }
     return true;
   }
+  bool Set(Object* target) override {
+    if (!target) {
+      r_.reset();
+      return true;
+    }
+    T* t = dynamic_cast<T*>(target);
+    if (t) r_ = Ref<T>(t);
+    return t != nullptr;
+  }
   std::string_view TargetType() const override {
     if constexpr (requires { T::StaticClassName; })
       return T::StaticClassName;

@@ -1,0 +1,50 @@
+#include "platform/core/ComponentRegistry.h"
+
+#include <map>
+
+namespace Engine {
+
+namespace {
+
+struct Entry {
+  ComponentRegistry::Factory factory = nullptr;
+  bool ambiguous = false;
+};
+
+// A type registry: filled by static registrars before main, read afterwards.
+std::map<std::string, Entry, std::less<>>& entries() {
+  static std::map<std::string, Entry, std::less<>> map;
+  return map;
+}
+
+void Add(std::string_view name, ComponentRegistry::Factory factory) {
+  auto [it, fresh] = entries().try_emplace(std::string(name), Entry{factory, false});
+  if (!fresh && it->second.factory != factory) it->second.ambiguous = true;
+}
+
+}  // namespace
+
+void ComponentRegistry::Register(std::string_view shortName, std::string_view fullName, Factory factory) {
+  Add(shortName, factory);
+  if (fullName != shortName) Add(fullName, factory);
+}
+
+ComponentRegistry::Lookup ComponentRegistry::Find(std::string_view name) {
+  auto it = entries().find(name);
+  if (it == entries().end()) return Lookup::Unknown;
+  return it->second.ambiguous ? Lookup::Ambiguous : Lookup::Known;
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
+  auto it = entries().find(name);
+  if (it == entries().end() || it->second.ambiguous) return nullptr;
+  return it->second.factory();
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+  std::vector<std::string> out;
+  for (const auto& [name, entry] : entries()) out.push_back(name);
+  return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include "platform/scene/FieldCopier.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/FieldVisitor.h"
+
+namespace Engine {
+
+class FieldRecorder final : public FieldVisitor {
+ public:
+  explicit FieldRecorder(std::vector<FieldCopier::Value>& out) : out_(out) {}
+  void Visit(std::string_view, bool& v) override { out_.emplace_back(v); }
+  void Visit(std::string_view, std::int32_t& v) override { out_.emplace_back(v); }
+  void Visit(std::string_view, float& v) override { out_.emplace_back(v); }
+  void Visit(std::string_view, double& v) override { out_.emplace_back(v); }
+  void Visit(std::string_view, std::string& v) override { out_.emplace_back(v); }
+  void Visit(std::string_view, Vector2& v) override { out_.emplace_back(v); }
+  void Visit(std::string_view, Vector3& v) override { out_.emplace_back(v); }
+  void Visit(std::string_view, Vector4& v) override { out_.emplace_back(v); }
+  void Visit(std::string_view, Quaternion& v) override { out_.emplace_back(v); }
+  void Visit(std::string_view, Color& v) override { out_.emplace_back(v); }
+  void VisitEnum(std::string_view, EnumAccess& e) override { out_.emplace_back(std::int32_t{e.Get()}); }
+  void VisitRef(std::string_view, RefAccess& r) override { out_.emplace_back(r.Get()); }
+  void VisitList(std::string_view, ListAccess& l) override {
+    out_.emplace_back(l.Size());
+    for (std::size_t i = 0; i < l.Size(); ++i) l.VisitElement(i, *this);
+  }
+  void VisitRecord(std::string_view, RecordAccess& r) override { r.Fields(*this); }
+
+ private:
+  std::vector<FieldCopier::Value>& out_;
+};
+
+class FieldReplayer final : public FieldVisitor {
+ public:
+  FieldReplayer(std::vector<FieldCopier::Value>& in, const FieldCopier::Remap& remap) : in_(in), remap_(remap) {}
+  void Visit(std::string_view, bool& v) override { v = Next<bool>(); }
+  void Visit(std::string_view, std::int32_t& v) override { v = Next<std::int32_t>(); }
+  void Visit(std::string_view, float& v) override { v = Next<float>(); }
+  void Visit(std::string_view, double& v) override { v = Next<double>(); }
+  void Visit(std::string_view, std::string& v) override { v = std::move(Next<std::string>()); }
+  void Visit(std::string_view, Vector2& v) override { v = Next<Vector2>(); }
+  void Visit(std::string_view, Vector3& v) override { v = Next<Vector3>(); }
+  void Visit(std::string_view, Vector4& v) override { v = Next<Vector4>(); }
+  void Visit(std::string_view, Quaternion& v) override { v = Next<Quaternion>(); }
+  void Visit(std::string_view, Color& v) override { v = Next<Color>(); }
+  void VisitEnum(std::string_view, EnumAccess& e) override { e.Set(Next<std::int32_t>()); }
+  void VisitRef(std::string_view, RefAccess& r) override {
+    Object* target = Next<Object*>();
+    if (auto it = remap_.find(target); it != remap_.end()) target = it->second;
+    r.Set(target);
+  }
+  void VisitList(std::string_view, ListAccess& l) override {
+    const std::size_t n = Next<std::size_t>();
+    if (l.Resizable()) l.Resize(n);
+    for (std::size_t i = 0; i < n && i < l.Size(); ++i) l.VisitElement(i, *this);
+  }
+  void VisitRecord(std::string_view, RecordAccess& r) override { r.Fields(*this); }
+
+ private:
+  // Same class, same field list: the kinds line up; std::get throws if a list ever changed.
+  template <class T>
+  T& Next() {
+    return std::get<T>(in_.at(next_++));
+  }
+
+  std::vector<FieldCopier::Value>& in_;
+  const FieldCopier::Remap& remap_;
+  std::size_t next_ = 0;
+};
+
+void FieldCopier::Copy(Component& from, Component& to, const Remap& remap) {
+  values_.clear();
+  FieldRecorder recorder(values_);
+  from.Fields(recorder);
+  FieldReplayer replayer(values_, remap);
+  to.Fields(replayer);
+}
+
+}  // namespace Engine

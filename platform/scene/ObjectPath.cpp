@@ -1,0 +1,51 @@
+#include "platform/scene/ObjectPath.h"
+
+#include "platform/core/GameObject.h"
+
+namespace Engine {
+
+namespace {
+
+GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
+  for (Transform* child : parent.transform().children())
+    if (child->gameObject().IsAlive() && child->gameObject().name == name) return &child->gameObject();
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* FollowPath(GameObject& from, std::string_view path, const GameObject* top, std::string& error) {
+  GameObject* at = &from;
+  std::string_view rest = path;
+  while (at) {
+    const auto slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    if (part == "..") {
+      Transform* parent = at->transform().parent();
+      at = at == top || !parent ? nullptr : &parent->gameObject();
+      if (!at) error = "'" + std::string(path) + "' goes above the top object";
+    } else if (!part.empty() && part != ".") {
+      GameObject* child = ChildNamed(*at, part);
+      if (!child) error = "no object '" + std::string(part) + "' under '" + at->name + "' (in '" + std::string(path) + "')";
+      at = child;
+    }
+    if (slash == std::string_view::npos) break;
+    rest.remove_prefix(slash + 1);
+  }
+  return at;
+}
+
+GameObject* FollowRootedPath(const std::vector<GameObject*>& roots, std::string_view path, std::string& error) {
+  std::string_view rest = path.substr(path.starts_with('/') ? 1 : 0);
+  const auto slash = rest.find('/');
+  const std::string_view rootName = rest.substr(0, slash);
+  for (GameObject* root : roots) {
+    if (!root->IsAlive() || root->name != rootName) continue;
+    if (slash == std::string_view::npos) return root;
+    return FollowPath(*root, rest.substr(slash + 1), root, error);
+  }
+  error = "no root object '" + std::string(rootName) + "' (in '" + std::string(path) + "')";
+  return nullptr;
+}
+
+}  // namespace Engine
