@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Methods.h"
 #include "platform/core/World.h"
+#include "platform/scene/FieldSelector.h"
 #include "platform/scene/JsonFieldReader.h"
 #include "platform/scene/JsonFieldWriter.h"
 #include "platform/scene/ObjectPath.h"
@@ -11,8 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -35,23 +34,13 @@ std::string Join(const std::vector<std::string_view>& parts, std::size_t count) 
   return out;
 }
 
-std::optional<std::size_t> Index(std::string_view text) {
-  std::size_t i = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), i);
-  if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-  return i;
-}
-
 std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-GameObject* FindAnyByName(const std::vector<GameObject*>& objects, std::string_view name) {
-  for (GameObject* go : objects) {
-    if (go->name == name) return go;
-    std::vector<GameObject*> children;
-    for (Transform* t : go->transform().children())
-      if (t->gameObject().IsAlive()) children.push_back(&t->gameObject());
-    if (GameObject* found = FindAnyByName(children, name)) return found;
-  }
+GameObject* FindInSubtree(GameObject& go, std::string_view name) {
+  if (go.name == name) return &go;
+  for (Transform* child : go.transform().children())
+    if (child->gameObject().IsAlive())
+      if (GameObject* found = FindInSubtree(child->gameObject(), name)) return found;
   return nullptr;
 }
 
@@ -68,52 +57,14 @@ class ConsoleRefResolver final : public RefResolver {
     }
     if (text.find('/') != std::string_view::npos) return FollowRootedPath(world_.RootObjects(), text, error);
     if (GameObject* go = world_.Find(text)) return go;
-    if (GameObject* go = FindAnyByName(world_.RootObjects(), text)) return go;
+    for (GameObject* root : world_.RootObjects())
+      if (GameObject* go = FindInSubtree(*root, text)) return go;
     error = "no object named '" + std::string(text) + "'";
     return nullptr;
   }
 
  private:
   World& world_;
-};
-
-// Walks a field path to a reference field and reads its target.
-class RefFinder final : public FieldVisitor {
- public:
-  RefFinder(const std::vector<std::string_view>& parts, std::size_t at, bool element = false)
-      : parts_(parts), at_(at), element_(element) {}
-  bool found = false;
-  Object* target = nullptr;
-
-  void VisitRef(std::string_view name, RefAccess& r) override {
-    if (!Match(name) || at_ + 1 != parts_.size()) return;
-    found = true;
-    target = r.Get();
-  }
-  void VisitRecord(std::string_view name, RecordAccess& r) override {
-    if (!Match(name) || at_ + 1 >= parts_.size()) return;
-    RefFinder inner(parts_, at_ + 1);
-    r.Fields(inner);
-    Take(inner);
-  }
-  void VisitList(std::string_view name, ListAccess& l) override {
-    if (!Match(name) || at_ + 1 >= parts_.size()) return;
-    const auto i = Index(parts_[at_ + 1]);
-    if (!i || *i >= l.Size()) return;
-    RefFinder inner(parts_, at_ + 1, true);
-    l.VisitElement(*i, inner);
-    Take(inner);
-  }
-
- private:
-  bool Match(std::string_view name) const { return !found && (element_ || name == parts_[at_]); }
-  void Take(const RefFinder& inner) {
-    found = inner.found;
-    target = inner.target;
-  }
-  const std::vector<std::string_view>& parts_;
-  std::size_t at_;
-  bool element_;
 };
 
 }  // namespace
@@ -145,58 +96,47 @@ Inspector::Target Inspector::Resolve(std::string_view path) const {
 
 namespace {
 
-// The JSON of every field of `c`, and the value at parts[first...] inside it.
-const Json& ValueAt(const Json& fields, const std::vector<std::string_view>& parts, std::size_t first,
-                    std::string_view className) {
-  const Json* at = &fields;
-  for (std::size_t i = first; i < parts.size(); ++i) {
-    const std::string part(parts[i]);
-    if (at->is_object() && at->contains(part)) {
-      at = &(*at)[part];
-    } else if (const auto index = Index(part); at->is_array() && index && *index < at->size()) {
-      at = &(*at)[*index];
-    } else if (i == first) {
-      throw InspectorError("unknown field '" + part + "' of " + std::string(className));
-    } else {
-      throw InspectorError(Join(parts, i) + " has no part '" + part + "'");
-    }
+// Reads the target of the one reference field handed to it.
+class RefReader final : public FieldVisitor {
+ public:
+  void VisitRef(std::string_view, RefAccess& r) override {
+    found = true;
+    target = r.Get();
   }
-  return *at;
-}
-
-Json FieldsOf(Component& c) {
-  Json fields = Json::object();
-  JsonFieldWriter writer(fields);
-  c.Fields(writer);
-  return fields;
-}
+  bool found = false;
+  Object* target = nullptr;
+};
 
 }  // namespace
 
+void Inspector::Select(const Target& t, FieldVisitor& leaf) const {
+  FieldSelector selector(t.parts, t.first, leaf);
+  t.component->Fields(selector);
+  if (selector.found()) return;
+  const std::size_t at = t.first + selector.matched();
+  if (selector.matched() == 0)
+    throw InspectorError("unknown field '" + std::string(t.parts[at]) + "' of " + std::string(t.component->ClassName()));
+  throw InspectorError(Join(t.parts, at) + " has no part '" + std::string(t.parts[at]) + "'");
+}
+
 std::string Inspector::Get(std::string_view path) const {
   const Target t = Resolve(path);
-  return Dump(ValueAt(FieldsOf(*t.component), t.parts, t.first, t.component->ClassName()));
+  Json out = Json::object();
+  JsonFieldWriter writer(out);
+  Select(t, writer);
+  return Dump(out.front());
 }
 
 void Inspector::Set(std::string_view path, std::string_view value) const {
   const Target t = Resolve(path);
-  const Json fields = FieldsOf(*t.component);
-  ValueAt(fields, t.parts, t.first, t.component->ClassName());
-  // Only records may be entered: a list is set whole.
-  const Json* at = &fields;
-  for (std::size_t i = t.first; i + 1 < t.parts.size(); ++i) {
-    at = &(*at)[std::string(t.parts[i])];
-    if (!at->is_object()) throw InspectorError(Join(t.parts, i + 1) + " is set as a whole, not item by item");
-  }
   Json parsed = Json::parse(value, nullptr, false);
   if (parsed.is_discarded()) parsed = std::string(value);
-  // {"Record": {"Sub": value}}: the reader sets just what is named.
-  for (std::size_t i = t.parts.size(); i-- > t.first;) parsed = Json{{std::string(t.parts[i]), std::move(parsed)}};
+  const Json named = {{std::string(t.parts.back()), std::move(parsed)}};
   ConsoleRefResolver refs(world_);
   const JsonFieldReader::Context context{"", &refs, '.'};
+  JsonFieldReader reader(context, named, Join(t.parts, t.parts.size() - 1), t.component->ClassName());
   try {
-    JsonFieldReader reader(context, parsed, Join(t.parts, t.first), t.component->ClassName());
-    t.component->Fields(reader);
+    Select(t, reader);
   } catch (const SceneError& e) {
     throw InspectorError(e.what());
   }
@@ -225,11 +165,10 @@ std::string Inspector::Call(std::string_view path, std::optional<std::string_vie
 
 Object* Inspector::Reference(std::string_view path) const {
   const Target t = Resolve(path);
-  ValueAt(FieldsOf(*t.component), t.parts, t.first, t.component->ClassName());
-  RefFinder finder(t.parts, t.first);
-  t.component->Fields(finder);
-  if (!finder.found) throw InspectorError(std::string(path) + " is not a reference field");
-  return finder.target;
+  RefReader reader;
+  Select(t, reader);
+  if (!reader.found) throw InspectorError(std::string(path) + " is not a reference field");
+  return reader.target;
 }
 
 }  // namespace Engine

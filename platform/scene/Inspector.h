@@ -3,8 +3,8 @@
 // the first live component of that class among active objects, through the class's field list,
 // and call a listed method by "Class.Method". Values are JSON text: numbers, "strings",
 // true/false, vectors [x,y,z], enumeration values by name, references as the target object's
-// name or null, lists as arrays, records as objects ("Class.Record.Sub" reaches inside a record,
-// "Class.List.2" one item for reading). Faults throw InspectorError with a clear message.
+// name or null, lists as arrays, records as objects. "Class.Record.Sub" reaches inside a record
+// and "Class.List.2" one item of a list. Faults throw InspectorError with a clear message.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +15,7 @@ namespace Engine {
 class World;
 class Object;
 class Component;
+class FieldVisitor;
 
 class InspectorError : public std::runtime_error {
  public:
@@ -37,6 +38,8 @@ class Inspector {
  private:
   struct Target;
   Target Resolve(std::string_view path) const;
+  // Hands the field the path names to `leaf`; throws when there is none.
+  void Select(const Target& t, FieldVisitor& leaf) const;
 
   World& world_;
 };

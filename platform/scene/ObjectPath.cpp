@@ -12,11 +12,10 @@ GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
   return nullptr;
 }
 
-}  // namespace
-
-GameObject* FollowPath(GameObject& from, std::string_view path, const GameObject* top, std::string& error) {
+// Follows `rest`; messages quote the whole path as written.
+GameObject* Walk(GameObject& from, std::string_view rest, const GameObject* top, std::string_view path,
+                 std::string& error) {
   GameObject* at = &from;
-  std::string_view rest = path;
   while (at) {
     const auto slash = rest.find('/');
     const std::string_view part = rest.substr(0, slash);
@@ -35,6 +34,12 @@ GameObject* FollowPath(GameObject& from, std::string_view path, const GameObject
   return at;
 }
 
+}  // namespace
+
+GameObject* FollowPath(GameObject& from, std::string_view path, const GameObject* top, std::string& error) {
+  return Walk(from, path, top, path, error);
+}
+
 GameObject* FollowRootedPath(const std::vector<GameObject*>& roots, std::string_view path, std::string& error) {
   std::string_view rest = path.substr(path.starts_with('/') ? 1 : 0);
   const auto slash = rest.find('/');
@@ -42,7 +47,7 @@ GameObject* FollowRootedPath(const std::vector<GameObject*>& roots, std::string_
   for (GameObject* root : roots) {
     if (!root->IsAlive() || root->name != rootName) continue;
     if (slash == std::string_view::npos) return root;
-    return FollowPath(*root, rest.substr(slash + 1), root, error);
+    return Walk(*root, rest.substr(slash + 1), root, path, error);
   }
   error = "no root object '" + std::string(rootName) + "' (in '" + std::string(path) + "')";
   return nullptr;
