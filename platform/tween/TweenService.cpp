@@ -1,0 +1,106 @@
+#include "platform/tween/TweenService.h"
+
+namespace Engine {
+
+TweenService::TweenService(World& world) : world_(world) {
+  world.AddPhaseHandler(Phase::Tweens, [this] { Step(); });
+}
+
+Tweener TweenService::Add(std::shared_ptr<Tween> tween) {
+  tween->service_ = this;
+  tween->bornFrame_ = world_.time.frameCount;
+  tweens_.push_back(tween);
+  return Tweener(tween);
+}
+
+void TweenService::Kill(Tween& tween, bool complete) {
+  if (!tween.alive_) return;
+  tween.alive_ = false;
+  if (!complete || tween.Lost()) return;
+  tween.JumpToEnd(defaultEase);
+  if (tween.onComplete) tween.onComplete();
+}
+
+template <class Match, class Fn>
+int TweenService::Each(Match&& match, Fn&& fn) {
+  // By index over what exists now: completion actions may add tweens or kill others.
+  int count = 0;
+  const std::size_t n = tweens_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::shared_ptr<Tween> t = tweens_[i];
+    if (t->alive_ && match(*t)) {
+      fn(*t);
+      ++count;
+    }
+  }
+  return count;
+}
+
+template <class Match>
+bool TweenService::Any(Match&& match) const {
+  for (const auto& t : tweens_)
+    if (t->active() && match(*t)) return true;
+  return false;
+}
+
+namespace {
+auto ById(std::string_view id) {
+  return [id](const Tween& t) { return t.id == id; };
+}
+}  // namespace
+
+int TweenService::Kill(std::string_view id, bool complete) {
+  return Each(ById(id), [&](Tween& t) { Kill(t, complete); });
+}
+
+int TweenService::Kill(const Object& target, bool complete) {
+  return Each([&](const Tween& t) { return t.Matches(target); }, [&](Tween& t) { Kill(t, complete); });
+}
+
+int TweenService::KillAll(bool complete) {
+  return Each([](const Tween&) { return true; }, [&](Tween& t) { Kill(t, complete); });
+}
+
+bool TweenService::IsTweening(std::string_view id) const { return Any(ById(id)); }
+
+bool TweenService::IsTweening(const Object& target) const {
+  return Any([&](const Tween& t) { return t.Matches(target); });
+}
+
+int TweenService::Pause(std::string_view id) {
+  return Each(ById(id), [](Tween& t) { t.paused = true; });
+}
+int TweenService::Pause(const Object& target) {
+  return Each([&](const Tween& t) { return t.Matches(target); }, [](Tween& t) { t.paused = true; });
+}
+int TweenService::Play(std::string_view id) {
+  return Each(ById(id), [](Tween& t) { t.paused = false; });
+}
+int TweenService::Play(const Object& target) {
+  return Each([&](const Tween& t) { return t.Matches(target); }, [](Tween& t) { t.paused = false; });
+}
+
+int TweenService::Count() const {
+  int n = 0;
+  for (const auto& t : tweens_) n += t->active();
+  return n;
+}
+
+void TweenService::Step() {
+  const TimeState& time = world_.time;
+  Each([&](const Tween& t) { return t.bornFrame_ != time.frameCount; },
+       [&](Tween& t) {
+         if (t.Lost()) {
+           t.alive_ = false;  // its object is gone: no value, no completion
+           return;
+         }
+         const double seconds = t.unscaled ? time.unscaledDeltaTime : time.deltaTime;
+         if (t.Advance(seconds, defaultEase) == Tween::Progress::Completed) {
+           t.alive_ = false;
+           if (t.onComplete) t.onComplete();
+         }
+       });
+  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->alive_; });
+}
+
+}  // namespace Engine
