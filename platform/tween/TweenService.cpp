@@ -1,5 +1,10 @@
 #include "platform/tween/TweenService.h"
 
+#include "platform/core/Log.h"
+
+#include <exception>
+#include <string>
+
 namespace Engine {
 
 TweenService::TweenService(World& world) : world_(world) {
@@ -13,12 +18,24 @@ Tweener TweenService::Add(std::shared_ptr<Tween> tween) {
   return Tweener(tween);
 }
 
-void TweenService::Kill(Tween& tween, bool complete) {
+void TweenService::Stop(Tween& tween, bool complete) {
   if (!tween.alive_) return;
   tween.alive_ = false;
   if (!complete || tween.Lost()) return;
   tween.JumpToEnd(defaultEase);
-  if (tween.onComplete) tween.onComplete();
+  Completed(tween);
+}
+
+void TweenService::Completed(Tween& tween) {
+  // A failing action is reported and ends only itself: the other tweens of the frame go on.
+  if (!tween.onComplete) return;
+  try {
+    tween.onComplete();
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("tween completion failed: ") + e.what());
+  } catch (...) {
+    Debug::LogError("tween completion failed");
+  }
 }
 
 template <class Match, class Fn>
@@ -50,15 +67,15 @@ auto ById(std::string_view id) {
 }  // namespace
 
 int TweenService::Kill(std::string_view id, bool complete) {
-  return Each(ById(id), [&](Tween& t) { Kill(t, complete); });
+  return Each(ById(id), [&](Tween& t) { Stop(t, complete); });
 }
 
 int TweenService::Kill(const Object& target, bool complete) {
-  return Each([&](const Tween& t) { return t.Matches(target); }, [&](Tween& t) { Kill(t, complete); });
+  return Each([&](const Tween& t) { return t.Matches(target); }, [&](Tween& t) { Stop(t, complete); });
 }
 
 int TweenService::KillAll(bool complete) {
-  return Each([](const Tween&) { return true; }, [&](Tween& t) { Kill(t, complete); });
+  return Each([](const Tween&) { return true; }, [&](Tween& t) { Stop(t, complete); });
 }
 
 bool TweenService::IsTweening(std::string_view id) const { return Any(ById(id)); }
@@ -97,7 +114,7 @@ void TweenService::Step() {
          const double seconds = t.unscaled ? time.unscaledDeltaTime : time.deltaTime;
          if (t.Advance(seconds, defaultEase) == Tween::Progress::Completed) {
            t.alive_ = false;
-           if (t.onComplete) t.onComplete();
+           Completed(t);
          }
        });
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->alive_; });

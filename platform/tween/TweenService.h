@@ -2,7 +2,8 @@
 // The world's tweens, stepped once a frame in the tween phase (after delayed calls, before
 // rendering) on game time, or real time for unscaled tweens. A tween made during a frame starts
 // counting with the next one, as waits and delayed calls do. Tweens run in the order they were
-// made, and those ending in the same frame complete in that order.
+// made, and those ending in the same frame complete in that order. A completion action that throws
+// is logged as an error and the frame goes on.
 #include "platform/core/World.h"
 #include "platform/tween/Tweener.h"
 
@@ -26,7 +27,6 @@ class TweenService : public WorldService {
   int Kill(std::string_view id, bool complete = false);
   int Kill(const Object& target, bool complete = false);
   int KillAll(bool complete = false);
-  void Kill(Tween& tween, bool complete);
 
   bool IsTweening(std::string_view id) const;
   bool IsTweening(const Object& target) const;
@@ -40,6 +40,9 @@ class TweenService : public WorldService {
   int Count() const;
 
  private:
+  friend class Tweener;
+  void Stop(Tween& tween, bool complete);
+  void Completed(Tween& tween);
   void Step();
   template <class Match, class Fn>
   int Each(Match&& match, Fn&& fn);

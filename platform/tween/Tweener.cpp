@@ -64,7 +64,7 @@ void Tweener::Play() {
 }
 
 void Tweener::Kill(bool complete) {
-  With([&](Tween& t) { t.service_->Kill(t, complete); });
+  With([&](Tween& t) { t.service_->Stop(t, complete); });
 }
 
 bool Tweener::IsActive() const { return Live() != nullptr; }

@@ -1,5 +1,7 @@
 #include "TweenWorld.h"
+#include "platform/core/Log.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -167,4 +169,16 @@ TEST_F(Control, WorldsKeepTheirTweensApart) {
   EXPECT_EQ(Tweens::Kill("same"), 1);
   for (int i = 0; i < 8; ++i) other.Step(kFrame);
   EXPECT_FLOAT_EQ(there.localPosition().x, 0.25f);
+}
+
+TEST_F(Control, FailingCompletionActionIsLoggedAndTheFrameGoesOn) {
+  Debug::SetEcho(false);
+  LogCapture log;
+  Transform& other = world.CreateGameObject("other").transform();
+  bool otherCompleted = false;
+  SlideX(tf, 1, 0.25f).OnComplete([] { throw std::runtime_error("no coin"); });
+  SlideX(other, 1, 0.25f).OnComplete([&] { otherCompleted = true; });
+  Run(0.25f);
+  EXPECT_TRUE(log.Contains("tween completion failed: no coin", LogLevel::Error));
+  EXPECT_TRUE(otherCompleted);
 }
