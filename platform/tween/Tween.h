@@ -21,10 +21,6 @@ enum class LoopType {
 
 class Tween {
  public:
-  // Loop counts: n > 0 plays n times; any negative count plays without end; 0 plays once.
-  // A tween of no duration ends at its first step, endless or not.
-  static constexpr int kEndless = -1;
-
   explicit Tween(float duration);
   virtual ~Tween() = default;
   Tween(const Tween&) = delete;
@@ -32,6 +28,8 @@ class Tween {
 
   float duration;
   float delay = 0;
+  // n > 0 plays n times, any negative count without end, 0 once. A tween of no duration ends at
+  // its first step, endless or not.
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::Unset;

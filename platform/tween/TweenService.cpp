@@ -40,12 +40,13 @@ void TweenService::Completed(Tween& tween) {
 
 template <class Match, class Fn>
 int TweenService::Each(Match&& match, Fn&& fn) {
-  // By index over what exists now: completion actions may add tweens or kill others.
+  // By index over what exists now: completion actions may add tweens or kill others. Tweens of
+  // destroyed objects are passed over and swept at the end of the step.
   int count = 0;
   const std::size_t n = tweens_.size();
   for (std::size_t i = 0; i < n; ++i) {
     const std::shared_ptr<Tween> t = tweens_[i];
-    if (t->alive_ && match(*t)) {
+    if (t->active() && match(*t)) {
       fn(*t);
       ++count;
     }
@@ -107,17 +108,13 @@ void TweenService::Step() {
   const TimeState& time = world_.time;
   Each([&](const Tween& t) { return t.bornFrame_ != time.frameCount; },
        [&](Tween& t) {
-         if (t.Lost()) {
-           t.alive_ = false;  // its object is gone: no value, no completion
-           return;
-         }
          const double seconds = t.unscaled ? time.unscaledDeltaTime : time.deltaTime;
          if (t.Advance(seconds, defaultEase) == Tween::Progress::Completed) {
            t.alive_ = false;
            Completed(t);
          }
        });
-  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->alive_; });
+  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->active(); });
 }
 
 }  // namespace Engine
