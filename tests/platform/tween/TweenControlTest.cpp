@@ -109,10 +109,12 @@ TEST_F(Control, DestroyedTargetStopsSilently) {
                                  .SetEase(Ease::Linear)
                                  .SetTarget(go)
                            : SlideX(t, 1, 1);
-    h.OnComplete([&] { ++completed; });
+    h.SetId("gone").OnComplete([&] { ++completed; });
     for (float s = 0; s < c.destroyAfter; s += kFrame) w.Step(kFrame);
     w.Destroy(&go);
     EXPECT_FALSE(h.IsActive());  // reads empty at once, like the target
+    EXPECT_FALSE(Tweens::IsTweening("gone"));
+    EXPECT_EQ(Tweens::Kill("gone", true), 0);
     for (int i = 0; i < 64; ++i) w.Step(kFrame);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(w.Service<TweenService>().Count(), 0);
