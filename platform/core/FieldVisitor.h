@@ -86,6 +86,17 @@ class OpaqueAccess {
   virtual bool IsContainer() const = 0;
 };
 
+// A shared pointer field (std::shared_ptr<T>): several owners may hold the same list or record.
+class SharedAccess {
+ public:
+  virtual ~SharedAccess() = default;
+  virtual bool HasTarget() const = 0;
+  // Visits the pointee, when there is one, as an unnamed field.
+  virtual void VisitTarget(FieldVisitor& v) = 0;
+  // Drops this owner's pointer; the pointee lives on for the other owners.
+  virtual void Reset() = 0;
+};
+
 // Every hook does nothing by default, so a visitor overrides only what it looks at.
 class FieldVisitor {
  public:
@@ -105,6 +116,7 @@ class FieldVisitor {
   virtual void VisitList(std::string_view, ListAccess&) {}
   virtual void VisitRecord(std::string_view, RecordAccess&) {}
   virtual void VisitOpaque(std::string_view, OpaqueAccess&) {}
+  virtual void VisitShared(std::string_view, SharedAccess&) {}
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -36,6 +37,10 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 struct IsContainer : std::false_type {};
 template <class... A>
@@ -168,6 +173,20 @@ class OpaqueAccessOf final : public OpaqueAccess {
   T& t_;
 };
 
+template <class P>
+class SharedAccessOf final : public SharedAccess {
+ public:
+  explicit SharedAccessOf(std::shared_ptr<P>& p) : p_(p) {}
+  bool HasTarget() const override { return p_ != nullptr; }
+  void VisitTarget(FieldVisitor& v) override {
+    if (p_) Field(v, "", *p_);
+  }
+  void Reset() override { p_.reset(); }
+
+ private:
+  std::shared_ptr<P>& p_;
+};
+
 }  // namespace detail
 
 template <class T>
@@ -188,6 +207,9 @@ void Field(FieldVisitor& v, std::string_view name, T& value) {
   } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
     ListAccessOf<T> a(value);
     v.VisitList(name, a);
+  } else if constexpr (IsShared<T>::value) {
+    SharedAccessOf<typename T::element_type> a(value);
+    v.VisitShared(name, a);
   } else if constexpr (HasFields<T>) {
     RecordAccessOf<T> a(value);
     v.VisitRecord(name, a);

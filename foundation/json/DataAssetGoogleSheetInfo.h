@@ -1,0 +1,33 @@
+#pragma once
+// Where the authoring tool reads a spreadsheet from (with an API key, or through the version-4
+// interface with service credentials). Nothing in the game reads these.
+#include "platform/core/Fields.h"
+
+#include <string>
+
+namespace NorrikLab {
+
+struct DataAssetGoogleSheetInfo {
+  std::string sheetID;
+  std::string sheetApiKey;
+
+  void Fields(Engine::FieldVisitor& v) {
+    Engine::Field(v, "sheetID", sheetID);
+    Engine::Field(v, "sheetApiKey", sheetApiKey);
+  }
+};
+
+struct DataAssetGoogleSheetInfoV4 {
+  // Path of the credentials file (a text asset kept outside the repository), not the secret itself.
+  std::string credentialsJson;
+  std::string applicationName = "Game G Sheet";
+  std::string sheetID;
+
+  void Fields(Engine::FieldVisitor& v) {
+    Engine::Field(v, "credentialsJson", credentialsJson);
+    Engine::Field(v, "applicationName", applicationName);
+    Engine::Field(v, "sheetID", sheetID);
+  }
+};
+
+}  // namespace NorrikLab

@@ -1,0 +1,27 @@
+#pragma once
+// The error texts of the ID-keyed tables, with the table's class name and the ID.
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace NorrikLab::TableMessages {
+
+template <class Id>
+std::string DuplicateId(std::string_view className, const Id& id) {
+  std::ostringstream text;
+  text << "[" << className << "] 이미 정의된 ID:" << id << " 입니다.";
+  return text.str();
+}
+
+template <class Id>
+std::string UndefinedId(std::string_view className, const Id& id) {
+  std::ostringstream text;
+  text << "[" << className << "] 정의되지 않은 id:" << id << " 입니다.";
+  return text.str();
+}
+
+inline std::string NotInitialised(std::string_view className) {
+  return "아직 초기화 되지 않았습니다." + std::string(className);
+}
+
+}  // namespace NorrikLab::TableMessages
