@@ -7,7 +7,7 @@
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "baltrix-prefs-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "baltrix-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
   }
   ~TempDir() { std::filesystem::remove_all(path_); }
