@@ -13,6 +13,8 @@ class StringExtention {
  public:
   // Only the double quote, the backslash and the slash get a backslash; nothing else is escaped.
   static std::string EscapeStringValue(std::string_view value);
+  // Without the white space (spaces, tabs, line breaks) at both ends.
+  static std::string_view Trim(std::string_view text);
 
   static std::optional<std::string> GetString(std::string_view cell);
   static std::optional<std::vector<std::int32_t>> GetArrayInt(std::string_view cell);

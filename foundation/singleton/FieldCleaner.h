@@ -15,7 +15,7 @@ class FieldCleaner final : public Engine::FieldVisitor {
   void Visit(std::string_view, Engine::Vector3& value) override { value = {}; }
   void Visit(std::string_view, Engine::Vector4& value) override { value = {}; }
   void Visit(std::string_view, Engine::Quaternion& value) override;
-  void Visit(std::string_view, Engine::Color& value) override { value = {}; }
+  void Visit(std::string_view, Engine::Color& value) override { value = Engine::Color{0, 0, 0, 0}; }
   void VisitEnum(std::string_view, Engine::EnumAccess& value) override { value.Set(0); }
   void VisitRef(std::string_view, Engine::RefAccess& value) override { value.Reset(); }
   void VisitList(std::string_view, Engine::ListAccess& value) override { value.Empty(); }
