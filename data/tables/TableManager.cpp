@@ -1,0 +1,158 @@
+#include "data/tables/TableManager.h"
+
+#include "data/load/AttackPatternFile.h"
+#include "data/load/MapDeployInfoFile.h"
+#include "data/load/TableAssetFile.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Methods.h"
+#include "platform/scene/AssetsDir.h"
+#include "platform/tween/Tweens.h"
+
+#include <stdexcept>
+
+namespace Baltrix {
+
+BALTRIX_REGISTER_COMPONENT(TableManager)
+
+namespace {
+
+template <class Asset>
+bool FromTextAsset(const Asset& asset) {
+  return asset.sourceType == NorrikLab::SourceType::TEXT_ASSET;
+}
+
+template <class Asset>
+void LoadIfTextAsset(Asset& asset, const std::filesystem::path& assets) {
+  if (!FromTextAsset(asset)) return;
+  if (asset.key.empty()) throw std::runtime_error("a table asset read from a text asset needs its key");
+  LoadTableAsset(asset, assets / "tables" / (asset.key + ".tsv"));
+}
+
+// The manager's single instance, initialised with the asset's rows; its own list is returned.
+template <class Manager, class Asset>
+auto Initialize(const Asset& asset) {
+  Manager* manager = Manager::Instance();
+  if (!manager) throw std::runtime_error("the table manager " + std::string(Manager::StaticClassName) + " is gone");
+  manager->Initialization(asset.datas);
+  return manager->GetAllObjects();
+}
+
+}  // namespace
+
+void TableManager::Awake() {
+  // Replaces the base's creation step: the slot is filled by the first Instance() read.
+  const bool anyFile = FromTextAsset(BallAsset) || FromTextAsset(ConfigAsset) || FromTextAsset(LaserTurretAsset) ||
+                       FromTextAsset(StageAsset) || FromTextAsset(TimerTurretAsset) || FromTextAsset(TrackAsset) ||
+                       !MapDataFile.empty() || !AttackPatternDataFile.empty();
+  if (anyFile) LoadAssetFiles(Engine::FindAssetsDir());
+  InitializeTables();
+  BuildIndexes();
+}
+
+void TableManager::LoadAssetFiles(const std::filesystem::path& assets) {
+  LoadIfTextAsset(BallAsset, assets);
+  LoadIfTextAsset(ConfigAsset, assets);
+  LoadIfTextAsset(LaserTurretAsset, assets);
+  LoadIfTextAsset(StageAsset, assets);
+  LoadIfTextAsset(TimerTurretAsset, assets);
+  LoadIfTextAsset(TrackAsset, assets);
+  if (!MapDataFile.empty()) MapData = LoadMapDeployInfo(assets / MapDataFile);
+  if (!AttackPatternDataFile.empty()) AttackPatternData = LoadAttackPatterns(assets / AttackPatternDataFile);
+}
+
+void TableManager::InitializeTables() {
+  Shop_Ball_List = Initialize<Table_BallManager>(BallAsset);
+  const auto configs = Initialize<Table_ConfigManager>(ConfigAsset);
+  Laser_TurretList = Initialize<Table_Laser_TurretManager>(LaserTurretAsset);
+  StageList = Initialize<Table_StageManager>(StageAsset);
+  Timer_TurretList = Initialize<Table_Timer_TurretManager>(TimerTurretAsset);
+  TrackList = Initialize<Table_TrackManager>(TrackAsset);
+  if (configs->empty()) throw std::runtime_error("Table_Config: the configuration table has no row");
+  Config_Property = *configs->front();
+}
+
+void TableManager::BuildIndexes() {
+  ThemaStageDictionary.clear();
+  BallData_IndexDictionary.clear();
+  ObjectNameTemplateDic.clear();
+  BallData_TemplateIndexDictionary.clear();
+
+  for (std::size_t i = 0; i < Template_Objects.size(); ++i) {
+    Engine::GameObject* t = Template_Objects[i].get();
+    if (!t) throw std::runtime_error("Template_Objects[" + std::to_string(i) + "] holds no template");
+    if (!ObjectNameTemplateDic.emplace(t->name, Template_Objects[i]).second)
+      throw std::runtime_error("Template_Objects: two templates are named '" + t->name + "'");
+  }
+  for (const auto& stage : *StageList) ThemaStageDictionary[static_cast<ThemaColor>(stage->THEMA)].push_back(stage);
+  for (const auto& ball : *Shop_Ball_List) {
+    BallData_IndexDictionary.emplace(ball->INDEX, ball);
+    BallData_TemplateIndexDictionary.emplace(ball->TEMPLATE_INDEX, ball);
+  }
+}
+
+std::shared_ptr<Table_Stage> TableManager::GetStartStageData(int stageIndex) const {
+  const std::size_t count = StageList ? StageList->size() : 0;
+  if (stageIndex < 0 || static_cast<std::size_t>(stageIndex) >= count)
+    throw std::out_of_range("GetStartStageData: no stage at position " + std::to_string(stageIndex) + " of " +
+                            std::to_string(count));
+  const auto& stages = *StageList;
+  for (int i = stageIndex; i >= 0; --i)
+    if (stages[static_cast<std::size_t>(i)]->STAGE == 1) return stages[static_cast<std::size_t>(i)];
+  Engine::Debug::LogError("시작 스테이지를 찾지 못했습니다.");
+  return stages.front();
+}
+
+void TableManager::SampleMapSetting(ThemaColor thema) {
+  Engine::Transform* group = SampleMapGroup.get();
+  if (!group) return;
+  Engine::Tweens::Kill(*group);
+  Engine::Tweens::MoveX(*group, static_cast<float>(thema) * SAMPLE_MAP_INTERVAL, 0.3f)
+      .SetEase(Engine::Ease::OutBack, 1.70158f);
+}
+
+void TableManager::SampleMapNotTweenSetting(ThemaColor thema) {
+  Engine::Transform* group = SampleMapGroup.get();
+  if (!group) return;
+  Engine::Tweens::Kill(*group);
+  group->SetPosition({static_cast<float>(thema) * SAMPLE_MAP_INTERVAL, 0, 0});
+}
+
+void TableManager::Fields(Engine::FieldVisitor& v) {
+  Engine::Field(v, "SampleMapGroup", SampleMapGroup);
+  Engine::Field(v, "BallAsset", BallAsset);
+  Engine::Field(v, "ConfigAsset", ConfigAsset);
+  Engine::Field(v, "LaserTurretAsset", LaserTurretAsset);
+  Engine::Field(v, "StageAsset", StageAsset);
+  Engine::Field(v, "TimerTurretAsset", TimerTurretAsset);
+  Engine::Field(v, "TrackAsset", TrackAsset);
+  Engine::Field(v, "MapData", MapData);
+  Engine::Field(v, "AttackPatternData", AttackPatternData);
+  Engine::Field(v, "MapDataFile", MapDataFile);
+  Engine::Field(v, "AttackPatternDataFile", AttackPatternDataFile);
+  Engine::Field(v, "Template_Objects", Template_Objects);
+  Engine::Field(v, "Template_MoveWalls", Template_MoveWalls);
+  Engine::Field(v, "Template_WallBreakEffect", Template_WallBreakEffect);
+  Engine::Field(v, "Template_TurretExplosionEffect", Template_TurretExplosionEffect);
+  Engine::Field(v, "Template_EnemyBullet", Template_EnemyBullet);
+  Engine::Field(v, "Template_PlayerExplosion", Template_PlayerExplosion);
+  Engine::Field(v, "Template_GoldExplosion", Template_GoldExplosion);
+  Engine::Field(v, "Template_PlayerShieldStop", Template_PlayerShieldStop);
+  Engine::Field(v, "Config_Property", Config_Property);
+  Engine::Field(v, "Laser_TurretList", Laser_TurretList);
+  Engine::Field(v, "Timer_TurretList", Timer_TurretList);
+  Engine::Field(v, "StageList", StageList);
+  Engine::Field(v, "TrackList", TrackList);
+  Engine::Field(v, "Shop_Ball_List", Shop_Ball_List);
+  Engine::Field(v, "ThemaStageDictionary", ThemaStageDictionary);
+  Engine::Field(v, "BallData_IndexDictionary", BallData_IndexDictionary);
+  Engine::Field(v, "ObjectNameTemplateDic", ObjectNameTemplateDic);
+  Engine::Field(v, "BallData_TemplateIndexDictionary", BallData_TemplateIndexDictionary);
+}
+
+void TableManager::Methods(Engine::MethodVisitor& m) {
+  Engine::Method(m, "SampleMapSetting", &TableManager::SampleMapSetting);
+  Engine::Method(m, "SampleMapNotTweenSetting", &TableManager::SampleMapNotTweenSetting);
+}
+
+}  // namespace Baltrix
