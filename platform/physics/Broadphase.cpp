@@ -1,0 +1,133 @@
+#include "platform/physics/Broadphase.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+
+btTransform ToBt(const WorldShape& s) {
+  const glm::mat3& a = s.axes;
+  const btMatrix3x3 basis(a[0].x, a[1].x, a[2].x, a[0].y, a[1].y, a[2].y, a[0].z, a[1].z, a[2].z);
+  return btTransform(basis, ToBt(s.center));
+}
+
+struct BoxCollector final : btBroadphaseAabbCallback {
+  std::vector<std::uint32_t>* out;
+  bool process(const btBroadphaseProxy* proxy) override {
+    out->push_back(static_cast<std::uint32_t>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserIndex()));
+    return true;
+  }
+};
+
+struct RayCollector final : btBroadphaseRayCallback {
+  std::vector<std::uint32_t>* out;
+  bool process(const btBroadphaseProxy* proxy) override {
+    out->push_back(static_cast<std::uint32_t>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserIndex()));
+    return true;
+  }
+};
+
+}  // namespace
+
+struct Broadphase::Impl {
+  struct Body {
+    std::unique_ptr<btConvexInternalShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+  };
+
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world{&dispatcher, &broadphase, &config};
+  std::vector<Body> bodies;
+
+  // Unit shapes scaled to size: with no margin a box keeps its true corners.
+  static std::unique_ptr<btConvexInternalShape> MakeShape(WorldShape::Kind kind) {
+    if (kind == WorldShape::Kind::Sphere) return std::make_unique<btSphereShape>(1.0f);
+    auto box = std::make_unique<btBoxShape>(btVector3(1, 1, 1));
+    box->setMargin(0);
+    return box;
+  }
+
+  void Place(Body& b, const WorldShape& s, const Bounds& bounds) {
+    const Vector3 scale = s.kind == WorldShape::Kind::Sphere ? Vector3(s.radius) : s.half;
+    b.shape->setLocalScaling(ToBt(glm::max(scale, Vector3(1e-6f))));
+    b.object->setWorldTransform(ToBt(s));
+    broadphase.setAabb(b.object->getBroadphaseHandle(), ToBt(bounds.min()), ToBt(bounds.max()), &dispatcher);
+  }
+};
+
+Broadphase::Broadphase() : impl_(std::make_unique<Impl>()) {}
+
+Broadphase::~Broadphase() {
+  for (auto& b : impl_->bodies)
+    if (b.object) impl_->world.removeCollisionObject(b.object.get());
+}
+
+void Broadphase::Add(std::uint32_t slot, const WorldShape& shape, const Bounds& bounds) {
+  if (impl_->bodies.size() <= slot) impl_->bodies.resize(slot + 1);
+  auto& b = impl_->bodies[slot];
+  b.shape = Impl::MakeShape(shape.kind);
+  b.object = std::make_unique<btCollisionObject>();
+  b.object->setCollisionShape(b.shape.get());
+  b.object->setUserIndex(static_cast<int>(slot));
+  b.object->setWorldTransform(ToBt(shape));
+  impl_->world.addCollisionObject(b.object.get());
+  impl_->Place(b, shape, bounds);
+}
+
+void Broadphase::Update(std::uint32_t slot, const WorldShape& shape, const Bounds& bounds) {
+  impl_->Place(impl_->bodies[slot], shape, bounds);
+}
+
+void Broadphase::Remove(std::uint32_t slot) {
+  auto& b = impl_->bodies[slot];
+  if (!b.object) return;
+  impl_->world.removeCollisionObject(b.object.get());
+  b = Impl::Body{};
+}
+
+void Broadphase::QueryBox(const Bounds& box, std::vector<std::uint32_t>& out) {
+  BoxCollector c;
+  c.out = &out;
+  impl_->broadphase.aabbTest(ToBt(box.min()), ToBt(box.max()), c);
+}
+
+void Broadphase::QueryRay(const Vector3& origin, const Vector3& direction, float length, float inflate,
+                          std::vector<std::uint32_t>& out) {
+  RayCollector c;
+  c.out = &out;
+  for (int i = 0; i < 3; ++i) {
+    c.m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1.0f / direction[i];
+    c.m_signs[i] = c.m_rayDirectionInverse[i] < 0;
+  }
+  c.m_lambda_max = length;
+  const btVector3 from = ToBt(origin), to = ToBt(origin + direction * length), grow(inflate, inflate, inflate);
+  impl_->broadphase.rayTest(from, to, c, -grow, grow);
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> Broadphase::StockOverlaps() {
+  impl_->world.performDiscreteCollisionDetection();
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+  const int n = impl_->dispatcher.getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = impl_->dispatcher.getManifoldByIndexInternal(i);
+    for (int k = 0; k < m->getNumContacts(); ++k) {
+      if (m->getContactPoint(k).getDistance() >= 0) continue;
+      auto a = static_cast<std::uint32_t>(m->getBody0()->getUserIndex());
+      auto b = static_cast<std::uint32_t>(m->getBody1()->getUserIndex());
+      pairs.emplace_back(std::min(a, b), std::max(a, b));
+      break;
+    }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  return pairs;
+}
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+// What a collision-begin report hands each side: the other collider and where the two meet.
+// Valid for the duration of the report.
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace Engine {
+
+class Collider;
+
+struct Collision {
+  Collider* collider = nullptr;
+  std::vector<Vector3> contacts;
+};
+
+}  // namespace Engine
