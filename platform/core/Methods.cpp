@@ -105,7 +105,10 @@ int ToEnum(std::string_view text, const EnumInfo& info) {
   int number = 0;
   if (ParseNumber(t, number) && (info.flags || info.Find(number))) return number;
   std::string names;
-  for (const auto& e : info.entries) names += (names.empty() ? "" : ", ") + std::string(e.name);
+  for (const auto& e : info.entries) {
+    if (!names.empty()) names += ", ";
+    names += e.name;
+  }
   throw MethodError("expected one of " + names + ", got " + Quoted(text));
 }
 
@@ -119,7 +122,9 @@ std::string ToText(const MethodValue& value) {
     std::string operator()(float f) const { return FloatText(f); }
     std::string operator()(const std::string& s) const { return s; }
     std::string operator()(const Vector3& v) const {
-      return "[" + FloatText(v.x) + "," + FloatText(v.y) + "," + FloatText(v.z) + "]";
+      std::string out(1, '[');
+      for (int i = 0; i < 3; ++i) (out += FloatText(v[i])) += i < 2 ? ',' : ']';
+      return out;
     }
   } text;
   return std::visit(text, value);

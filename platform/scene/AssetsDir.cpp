@@ -29,12 +29,14 @@ fs::path FindAssetsDir(const AssetsSearch& search) {
     fs::path dir = search.executable.parent_path();
     for (int up = 0; up <= 3 && !dir.empty(); ++up, dir = dir.parent_path()) {
       if (IsDir(dir / "assets")) return dir / "assets";
-      tried += " " + (dir / "assets").string();
+      tried += ' ';
+      tried += (dir / "assets").string();
       if (dir == dir.parent_path()) break;
     }
     const fs::path installed = search.executable.parent_path().parent_path() / "share" / "baltrix" / "assets";
     if (IsDir(installed)) return installed;
-    tried += " " + installed.string();
+    tried += ' ';
+    tried += installed.string();
   }
   throw std::runtime_error("no assets folder found (give --assets DIR or set BALTRIX_ASSETS; tried:" + tried + ")");
 }

@@ -3,7 +3,17 @@
 #include "platform/core/Component.h"
 #include "platform/core/FieldVisitor.h"
 
+#include <algorithm>
+
 namespace Engine {
+
+void Remap::Seal() { std::sort(pairs_.begin(), pairs_.end()); }
+
+Object* Remap::Find(const Object* original) const {
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), original,
+                             [](const auto& pair, const Object* o) { return pair.first < o; });
+  return it != pairs_.end() && it->first == original ? it->second : nullptr;
+}
 
 class FieldRecorder final : public FieldVisitor {
  public:
@@ -25,6 +35,13 @@ class FieldRecorder final : public FieldVisitor {
     for (std::size_t i = 0; i < l.Size(); ++i) l.VisitElement(i, *this);
   }
   void VisitRecord(std::string_view, RecordAccess& r) override { r.Fields(*this); }
+  // How many values the pointee took, so that a copy without one can pass over them.
+  void VisitShared(std::string_view, SharedAccess& s) override {
+    const std::size_t at = out_.size();
+    out_.emplace_back(std::size_t{0});
+    s.VisitTarget(*this);
+    out_[at] = out_.size() - at - 1;
+  }
 
  private:
   std::vector<FieldCopier::Value>& out_;
@@ -32,7 +49,7 @@ class FieldRecorder final : public FieldVisitor {
 
 class FieldReplayer final : public FieldVisitor {
  public:
-  FieldReplayer(std::vector<FieldCopier::Value>& in, const FieldCopier::Remap& remap) : in_(in), remap_(remap) {}
+  FieldReplayer(std::vector<FieldCopier::Value>& in, const Remap& remap) : in_(in), remap_(remap) {}
   void Visit(std::string_view, bool& v) override { v = Next<bool>(); }
   void Visit(std::string_view, std::int32_t& v) override { v = Next<std::int32_t>(); }
   void Visit(std::string_view, float& v) override { v = Next<float>(); }
@@ -46,7 +63,7 @@ class FieldReplayer final : public FieldVisitor {
   void VisitEnum(std::string_view, EnumAccess& e) override { e.Set(Next<std::int32_t>()); }
   void VisitRef(std::string_view, RefAccess& r) override {
     Object* target = Next<Object*>();
-    if (auto it = remap_.find(target); it != remap_.end()) target = it->second;
+    if (Object* copy = remap_.Find(target)) target = copy;
     r.Set(target);
   }
   void VisitList(std::string_view, ListAccess& l) override {
@@ -55,6 +72,14 @@ class FieldReplayer final : public FieldVisitor {
     for (std::size_t i = 0; i < n && i < l.Size(); ++i) l.VisitElement(i, *this);
   }
   void VisitRecord(std::string_view, RecordAccess& r) override { r.Fields(*this); }
+  // The copy gets its own copy of what the original's pointer points at, as the editor
+  // copies lists; a copy whose pointer is empty keeps it so.
+  void VisitShared(std::string_view, SharedAccess& s) override {
+    const std::size_t count = Next<std::size_t>();
+    const std::size_t end = next_ + count;
+    if (count > 0 && s.HasTarget()) s.VisitTarget(*this);
+    next_ = end;
+  }
 
  private:
   // Same class, same field list: the kinds line up; std::get throws if a list ever changed.
@@ -64,7 +89,7 @@ class FieldReplayer final : public FieldVisitor {
   }
 
   std::vector<FieldCopier::Value>& in_;
-  const FieldCopier::Remap& remap_;
+  const Remap& remap_;
   std::size_t next_ = 0;
 };
 

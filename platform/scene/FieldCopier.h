@@ -1,13 +1,14 @@
 #pragma once
 // Copies every field value of one component into another of the same class through their field
 // list: the values are recorded flat, in list order, then replayed. References found in `remap`
-// are redirected (to the copy of their target); the others keep their target. Dictionaries,
-// sets and callbacks are not copied, as the editor does not keep them either.
+// are redirected (to the copy of their target); the others keep their target. What a shared
+// pointer points at is copied into the copy's own pointee. Dictionaries, sets and callbacks are
+// not copied, as the editor does not keep them either.
 #include "platform/core/Math.h"
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,10 +17,20 @@ namespace Engine {
 class Object;
 class Component;
 
+// Originals of a copied subtree and their copies: Add them all, Seal, then look up.
+class Remap {
+ public:
+  void Add(const Object* original, Object* copy) { pairs_.emplace_back(original, copy); }
+  void Seal();
+  // The copy of `original`, or nullptr when it lies outside the copied subtree.
+  Object* Find(const Object* original) const;
+
+ private:
+  std::vector<std::pair<const Object*, Object*>> pairs_;  // sorted by original once sealed
+};
+
 class FieldCopier {
  public:
-  using Remap = std::unordered_map<const Object*, Object*>;
-
   void Copy(Component& from, Component& to, const Remap& remap);
 
  private:

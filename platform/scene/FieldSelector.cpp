@@ -19,6 +19,19 @@ void FieldSelector::Deeper(const FieldSelector& inner) {
   matched_ = 1 + inner.matched_;
 }
 
+void FieldSelector::VisitShared(std::string_view name, SharedAccess& value) {
+  if (!Matches(name)) return;
+  if (value.HasTarget()) {
+    // The value pointed at stands for the field itself.
+    FieldSelector inner(parts_, at_, leaf_, true);
+    value.VisitTarget(inner);
+    found_ = inner.found_;
+    matched_ = inner.matched_;
+    return;
+  }
+  Step(name, [&](std::string_view n) { leaf_.VisitShared(n, value); });
+}
+
 void FieldSelector::VisitList(std::string_view name, ListAccess& value) {
   if (!Step(name, [&](std::string_view n) { leaf_.VisitList(n, value); })) return;
   const auto i = Index(parts_[at_ + 1]);

@@ -1,7 +1,7 @@
 #pragma once
 // Walks a path of field names through a field list — into records by field name and into lists
-// by item number ("Patterns", "0", "Delay") — and hands the one field at its end to another
-// visitor, under the path's last part as its name.
+// by item number ("Patterns", "0", "Delay"), through shared values to what they point at — and
+// hands the one field at its end to another visitor, under the path's last part as its name.
 #include "platform/core/FieldVisitor.h"
 
 #include <string_view>
@@ -37,6 +37,7 @@ class FieldSelector final : public FieldVisitor {
   void VisitOpaque(std::string_view name, OpaqueAccess& value) override {
     Step(name, [&](std::string_view n) { leaf_.VisitOpaque(n, value); });
   }
+  void VisitShared(std::string_view name, SharedAccess& value) override;
   void VisitList(std::string_view name, ListAccess& value) override;
   void VisitRecord(std::string_view name, RecordAccess& value) override;
 

@@ -30,7 +30,10 @@ std::vector<std::string_view> Split(std::string_view path) {
 
 std::string Join(const std::vector<std::string_view>& parts, std::size_t count) {
   std::string out;
-  for (std::size_t i = 0; i < count; ++i) out += (i ? "." : "") + std::string(parts[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i) out += '.';
+    out += parts[i];
+  }
   return out;
 }
 

@@ -26,8 +26,8 @@ class Copier {
     go.transform().SetLocalPosition(from.localPosition());
     go.transform().SetLocalRotation(from.localRotation());
     go.transform().SetLocalScale(from.localScale());
-    remap_.emplace(&original, &go);
-    remap_.emplace(&from, &go.transform());
+    remap_.Add(&original, &go);
+    remap_.Add(&from, &go.transform());
     for (const auto& c : original.components()) {
       if (!c->IsAlive()) continue;
       std::unique_ptr<Component> copy = ComponentRegistry::Create(c->FullClassName());
@@ -36,7 +36,7 @@ class Copier {
                                  std::string(c->FullClassName()) + "' is not registered");
       copy->SetEnabled(c->enabled());
       Component& added = go.AddComponent(std::move(copy));
-      remap_.emplace(c.get(), &added);
+      remap_.Add(c.get(), &added);
       pairs_.push_back({c.get(), &added});
     }
     for (Transform* child : from.children())
@@ -48,6 +48,7 @@ class Copier {
   GameObject* root() const { return root_; }
 
   void CopyFields() {
+    remap_.Seal();
     FieldCopier copier;
     for (auto [from, to] : pairs_) copier.Copy(*from, *to, remap_);
   }
@@ -55,7 +56,7 @@ class Copier {
  private:
   World& world_;
   GameObject* root_ = nullptr;
-  FieldCopier::Remap remap_;
+  Remap remap_;
   std::vector<std::pair<Component*, Component*>> pairs_;
 };
 

@@ -35,7 +35,10 @@ bool ParseHexColor(const std::string& s, Color& out) {
 
 std::string EnumNames(const EnumInfo& info) {
   std::string names;
-  for (const auto& e : info.entries) names += (names.empty() ? "" : ", ") + std::string(e.name);
+  for (const auto& e : info.entries) {
+    if (!names.empty()) names += ", ";
+    names += e.name;
+  }
   return names;
 }
 
@@ -233,6 +236,17 @@ void JsonFieldReader::VisitRecord(std::string_view name, RecordAccess& value) {
   JsonFieldReader fields(context_, *v, PathOf(name), value.TypeName());
   value.Fields(fields);
   fields.RejectUnknownKeys();
+}
+
+void JsonFieldReader::VisitShared(std::string_view name, SharedAccess& value) {
+  const Json* v = Take(name);
+  if (!v) return;
+  if (!value.HasTarget()) {
+    if (!v->is_null()) Fail(name, "is empty: there is nothing to set");
+    return;
+  }
+  JsonFieldReader target(context_, *v, PathOf(name));
+  value.VisitTarget(target);
 }
 
 void JsonFieldReader::VisitOpaque(std::string_view name, OpaqueAccess&) {

@@ -3,7 +3,8 @@
 // names is set, the others keep their values. Numbers, "text", true/false, vectors [x,y,z],
 // colours [r,g,b,a] or "#RRGGBB", rotations as Euler angles [x,y,z] or [x,y,z,w], enumeration
 // values by name, references as text given to a RefResolver (null empties them), lists as
-// arrays, records as objects. A bad value throws SceneError naming the file and the field's path.
+// arrays, records as objects; a shared value is read into what it points at. A bad value throws
+// SceneError naming the file and the field's path.
 #include "platform/core/FieldVisitor.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -54,6 +55,7 @@ class JsonFieldReader final : public FieldVisitor {
   void VisitList(std::string_view name, ListAccess& value) override;
   void VisitRecord(std::string_view name, RecordAccess& value) override;
   void VisitOpaque(std::string_view name, OpaqueAccess& value) override;
+  void VisitShared(std::string_view name, SharedAccess& value) override;
 
  private:
   // Reads one value (a list element), whatever name the element is visited under.

@@ -33,7 +33,8 @@ std::string EnumText(const EnumInfo& info, int value) {
   int rest = value;
   for (const auto& e : info.entries) {
     if (e.value == 0 || (value & e.value) != e.value) continue;
-    out += (out.empty() ? "" : "|") + std::string(e.name);
+    if (!out.empty()) out += '|';
+    out += e.name;
     rest &= ~e.value;
   }
   return rest == 0 ? out : std::to_string(value);
@@ -83,5 +84,12 @@ void JsonFieldWriter::VisitRecord(std::string_view name, RecordAccess& value) {
 }
 
 void JsonFieldWriter::VisitOpaque(std::string_view name, OpaqueAccess&) { Slot(name) = nullptr; }
+
+void JsonFieldWriter::VisitShared(std::string_view name, SharedAccess& value) {
+  Json& slot = Slot(name);
+  slot = nullptr;
+  JsonFieldWriter target(slot, true);
+  value.VisitTarget(target);
+}
 
 }  // namespace Engine

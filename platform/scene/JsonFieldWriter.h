@@ -2,7 +2,8 @@
 // Writes a class's field values as JSON, in the forms JsonFieldReader reads back: numbers,
 // strings, true/false, vectors [x,y,z], rotations [x,y,z,w], colours [r,g,b,a], enumeration
 // values by name (flags joined by '|'), references as the target object's name or null, lists as
-// arrays, records as objects. Dictionaries, sets and callbacks have no text form: null.
+// arrays, records as objects, a shared value as what it points at (null when empty).
+// Dictionaries, sets and callbacks have no text form: null.
 #include "platform/core/FieldVisitor.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,6 +32,7 @@ class JsonFieldWriter final : public FieldVisitor {
   void VisitList(std::string_view name, ListAccess& value) override;
   void VisitRecord(std::string_view name, RecordAccess& value) override;
   void VisitOpaque(std::string_view name, OpaqueAccess& value) override;
+  void VisitShared(std::string_view name, SharedAccess& value) override;
 
  private:
   // Writes one value (a list element) into `slot`, whatever name it is visited under.

@@ -22,7 +22,7 @@ GameObject* Walk(GameObject& from, std::string_view rest, const GameObject* top,
     if (part == "..") {
       Transform* parent = at->transform().parent();
       at = at == top || !parent ? nullptr : &parent->gameObject();
-      if (!at) error = "'" + std::string(path) + "' goes above the top object";
+      if (!at) error = std::string("'").append(path).append("' goes above the top object");
     } else if (!part.empty() && part != ".") {
       GameObject* child = ChildNamed(*at, part);
       if (!child) error = "no object '" + std::string(part) + "' under '" + at->name + "' (in '" + std::string(path) + "')";

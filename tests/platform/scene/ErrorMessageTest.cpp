@@ -60,6 +60,10 @@ TEST(ErrorMessageTest, BadTemplatesNameFileAndPathAndLeaveNothing) {
        "T.json: /components/0/Parts/1: expected a reference (a path or \"@Template\") or null"},
       {R"({"name": "T", "components": [{"type": "Turret", "Patterns": [{"Delay": 1, "Wait": 2}]}]})",
        "T.json: /components/0/Patterns/0/Wait: unknown field 'Wait' of Pattern"},
+      {R"({"name": "T", "components": [{"type": "Turret", "Empty": {"Delay": 1}}]})",
+       "T.json: /components/0/Empty: is empty: there is nothing to set"},
+      {R"({"name": "T", "components": [{"type": "Turret", "Scores": [1, "2"]}]})",
+       "T.json: /components/0/Scores/1: expected an integer"},
       {R"({"name": "T", "components": [{"type": "Turret", "Cache": {}}]})",
        "T.json: /components/0/Cache: cannot be given as text (a dictionary, set or callback)"},
   };

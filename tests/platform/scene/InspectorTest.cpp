@@ -16,7 +16,7 @@ class InspectorTest : public ::testing::Test {
     LoadSceneText(world, R"({"objects": [
       {"name": "Gun", "components": [{"type": "Turret", "BulletSpeed": 2.5, "Label": "포탑", "Offset": [1, 2, 3],
          "Colour": "GREEN", "Barrel": "Barrel", "Parts": ["Barrel", null],
-         "Patterns": [{"Delay": 0.1, "Shots": 3}]}],
+         "Patterns": [{"Delay": 0.1, "Shots": 3}], "Scores": [7, 8]}],
        "children": [{"name": "Barrel"}, {"name": "Stock", "active": false}]},
       {"name": "Hidden", "active": false, "components": [{"type": "Probe"}]}
     ]})", "inspector.json");
@@ -58,6 +58,9 @@ TEST_F(InspectorTest, GetPrintsFieldsAsJson) {
       {"Turret.Patterns", nullptr, "[{\"Delay\":0.1,\"Shots\":3}]"},
       {"Turret.Patterns.0.Delay", nullptr, "0.1"},
       {"Turret.Cache", nullptr, "null"},
+      {"Turret.Scores", nullptr, "[7,8]"},
+      {"Turret.Scores.1", nullptr, "8"},
+      {"Turret.Empty", nullptr, "null"},
   };
   for (const Case& c : cases) EXPECT_EQ(inspector.Get(c.path), c.expected) << c.path;
 }
@@ -78,6 +81,9 @@ TEST_F(InspectorTest, SetParsesTheSameFormsAndGetReadsThemBack) {
       {"Turret.Parts", "[\"Gun\", null]", "[\"Gun\",null]"},
       {"Turret.Parts.1", "Barrel", "[\"Gun\",\"Barrel\"]"},
       {"Turret.Patterns.0.Shots", "5", "[{\"Delay\":0.1,\"Shots\":5}]"},
+      {"Turret.Scores.0", "9", "[9,8]"},
+      {"Turret.Scores", "[1, 2, 3]", "[1,2,3]"},
+      {"Turret.Empty", "null", "null"},
   };
   for (const Case& c : cases) {
     inspector.Set(c.path, c.value);
@@ -129,6 +135,8 @@ TEST_F(InspectorTest, FaultsSayWhatIsWrong) {
       {"set", "Turret.Parts.3", "Gun", "Turret.Parts has no part '3'"},
       {"set", "Turret.Shots.x", "1", "Turret.Shots has no part 'x'"},
       {"set", "Turret.Patterns.0.Shots", "1.5", "Turret.Patterns.0.Shots: expected an integer"},
+      {"set", "Turret.Empty.Delay", "1", "Turret.Empty has no part 'Delay'"},
+      {"set", "Turret.Scores.5", "1", "Turret.Scores has no part '5'"},
       {"set", "Turret.Cache", "{}", "Turret.Cache: cannot be given as text (a dictionary, set or callback)"},
       {"call", "Turret.Nope", nullptr, "no method 'Nope' in Turret"},
       {"call", "Turret.AddShots", nullptr, "Turret.AddShots expects an argument (int)"},

@@ -24,7 +24,7 @@ constexpr const char* kTurret = R"({
     "type": "Turret", "BulletSpeed": 7.5, "Label": "포탑", "Colour": "GREEN",
     "Barrel": "Barrel", "Muzzle": "Barrel/Muzzle", "Partner": "Barrel",
     "Parts": ["Barrel", "Barrel/Muzzle", "."], "Template_Bullet": "@Bullet",
-    "Patterns": [{"Delay": 0.25, "Shots": 3}]
+    "Patterns": [{"Delay": 0.25, "Shots": 3}], "Scores": [4, 5], "Empty": null
   }],
   "children": [{
     "name": "Barrel",
@@ -91,6 +91,10 @@ TEST_F(TemplateTest, CopiesOfATemplateAreIndependentAndPointIntoThemselves) {
     EXPECT_EQ(t.Patterns[0].Shots, 3);
     EXPECT_EQ(t.Patterns[0].Delay, 0.25f);
   }
+  // Each copy has its own pointee of a shared field, filled like the template's.
+  EXPECT_NE(a.GetComponent<Turret>()->Scores, b.GetComponent<Turret>()->Scores);
+  EXPECT_EQ(*b.GetComponent<Turret>()->Scores, (std::vector<std::int32_t>{4, 5}));
+  EXPECT_EQ(b.GetComponent<Turret>()->Empty, nullptr);
   a.GetComponent<Turret>()->Patterns[0].Shots = 9;
   EXPECT_EQ(b.GetComponent<Turret>()->Patterns[0].Shots, 3);
   EXPECT_EQ(proto.GetComponent<Turret>()->Patterns[0].Shots, 3);

@@ -5,6 +5,7 @@
 #include "platform/core/Methods.h"
 #include "platform/core/World.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -58,6 +59,8 @@ class Turret : public Engine::Component {
   Engine::Ref<Engine::GameObject> Template_Bullet;
   std::vector<Pattern> Patterns;
   std::unordered_map<std::string, int> Cache;
+  std::shared_ptr<std::vector<std::int32_t>> Scores = std::make_shared<std::vector<std::int32_t>>();
+  std::shared_ptr<Pattern> Empty;
 
   // What the creation step saw.
   float awakeSpeed = -1;
@@ -79,6 +82,8 @@ class Turret : public Engine::Component {
     Field(v, "Template_Bullet", Template_Bullet);
     Field(v, "Patterns", Patterns);
     Field(v, "Cache", Cache);
+    Field(v, "Scores", Scores);
+    Field(v, "Empty", Empty);
   }
   void Methods(Engine::MethodVisitor& v) override {
     using Engine::Method;
