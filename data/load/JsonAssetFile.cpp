@@ -61,21 +61,32 @@ class MissingFieldCheck final : public Engine::FieldVisitor {
   bool element_;
 };
 
+// One line, with a space after each comma and colon.
+std::string Inline(const Json& value) {
+  if (!value.is_structured()) return value.dump();
+  const bool object = value.is_object();
+  std::string out = object ? "{" : "[";
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (it != value.begin()) out += ", ";
+    if (object) out += Json(it.key()).dump() + ": ";
+    out += Inline(*it);
+  }
+  return out + (object ? "}" : "]");
+}
+
 // Arrays and objects whose one-line form is short stay on one line.
-void Format(const Json& value, int indent, std::string& out) {
-  constexpr std::size_t kLineWidth = 100;
-  std::string compact = value.dump();
-  if (!value.is_structured() || value.empty() || compact.size() + indent <= kLineWidth) {
-    out += compact;
+void Format(const Json& value, std::size_t indent, std::string& out) {
+  constexpr std::size_t kLineWidth = 120;
+  std::string line = Inline(value);
+  if (!value.is_structured() || value.empty() || line.size() + indent <= kLineWidth) {
+    out += line;
     return;
   }
   const std::string pad(indent + 2, ' ');
   const bool object = value.is_object();
   out += object ? "{\n" : "[\n";
-  bool first = true;
   for (auto it = value.begin(); it != value.end(); ++it) {
-    if (!first) out += ",\n";
-    first = false;
+    if (it != value.begin()) out += ",\n";
     out += pad;
     if (object) out += Json(it.key()).dump() + ": ";
     Format(*it, indent + 2, out);

@@ -72,6 +72,12 @@ bool CellFits(std::string_view cell, const std::string& type) {
   return true;
 }
 
+std::string Expected(const std::string& type) {
+  if (type == "int") return "an integer";
+  if (type == "float") return "a number";
+  return "true or false";
+}
+
 std::string Place(const SheetRow& row) { return "line " + std::to_string(row.line); }
 std::string Place(const SheetRow& row, const SheetColumn& column) { return Place(row) + ", column " + column.name; }
 
@@ -110,7 +116,7 @@ int CheckSheet(std::string_view text, const std::vector<SheetColumn>& columns, c
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (!CellFits(row.cells[c], columns[c].type))
         throw DataLoadError(file, Place(row, columns[c]),
-                            "'" + std::string(row.cells[c]) + "' is not a " + columns[c].type);
+                            "'" + std::string(row.cells[c]) + "' is not " + Expected(columns[c].type));
     }
   }
   return static_cast<int>(rows.size()) - 2;
