@@ -7,20 +7,11 @@
 #include <sys/stat.h>
 
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 using namespace Engine;
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 std::vector<fs::path> SetAsideFiles(const fs::path& dir) {
@@ -149,7 +140,7 @@ TEST_F(PrefsFile, DamagedFileIsSetAsideWithOneWarningAndAFreshStoreWorks) {
   EXPECT_TRUE(log.Contains("set aside as prefs.sqlite3.damaged-"));
   const auto aside = SetAsideFiles(dir.path());
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(ReadAll(aside[0]), garbage);
+  EXPECT_EQ(ReadFile(aside[0]), garbage);
   EXPECT_EQ(PrefsStore(file).GetInt("Player_Gold"), 30);
 }
 
@@ -158,7 +149,7 @@ TEST_F(PrefsFile, FileFromANewerVersionIsLeftUntouched) {
     SqliteDb db(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     db.Exec("PRAGMA journal_mode=DELETE; CREATE TABLE future(x); PRAGMA user_version=9;");
   }
-  const std::string bytes = ReadAll(file);
+  const std::string bytes = ReadFile(file);
   LogCapture log;
   PrefsStore s(file);
   EXPECT_FALSE(s.persistent());
@@ -166,7 +157,7 @@ TEST_F(PrefsFile, FileFromANewerVersionIsLeftUntouched) {
   s.SetInt("k", 1);
   EXPECT_EQ(s.GetInt("k"), 1);
   EXPECT_FALSE(s.Save());
-  EXPECT_EQ(ReadAll(file), bytes);
+  EXPECT_EQ(ReadFile(file), bytes);
   EXPECT_TRUE(SetAsideFiles(dir.path()).empty());
 }
 

@@ -1,8 +1,18 @@
 #pragma once
-// A fresh folder under the system temp folder, removed with everything in it at scope exit.
+// A fresh folder under the system temp folder, removed with everything in it at scope exit;
+// and reading a whole file back.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 class TempDir {
  public:

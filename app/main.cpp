@@ -1,0 +1,36 @@
+// baltrix: the game. Start-up errors are reported on stderr with a non-zero exit, never a crash.
+#include "app/shell/Options.h"
+#include "app/shell/QuitSignals.h"
+#include "app/shell/Session.h"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+using namespace Baltrix::App;
+
+int main(int argc, char** argv) {
+  try {
+    QuitSignals signals;  // first, so that a quit signal during start-up is a clean quit too
+    // A closed standard output (a reader gone away) fails the write, not the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    Options options;
+    try {
+      options = ParseOptions(args);
+    } catch (const UsageError& e) {
+      std::fprintf(stderr, "baltrix: %s\n%.*s", e.what(), static_cast<int>(UsageText().size()), UsageText().data());
+      return kExitUsage;
+    }
+    if (options.help) {
+      std::fwrite(UsageText().data(), 1, UsageText().size(), stdout);
+      return kExitOk;
+    }
+    Session session(options, signals);
+    return session.Run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "baltrix: cannot start: %s\n", e.what());
+    return kExitError;
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Steps a world without a window at a fixed frame time of 1/60 s: as fast as it goes for the
+// console, or in step with the wall clock (sleeping between frames) for a player's run. Both
+// stop at a quit signal.
+#include "app/shell/QuitSignals.h"
+#include "platform/core/World.h"
+
+namespace Baltrix::App {
+
+class HeadlessRunner {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  HeadlessRunner(Engine::World& world, QuitSignals& signals) : world_(world), signals_(signals) {}
+
+  // Returns the frames stepped: fewer than asked when a quit signal came.
+  long StepFrames(long count);
+  // Until a quit signal.
+  void RunPaced();
+
+ private:
+  Engine::World& world_;
+  QuitSignals& signals_;
+};
+
+}  // namespace Baltrix::App

@@ -1,0 +1,76 @@
+#include "app/shell/Options.h"
+
+#include <charconv>
+
+namespace Baltrix::App {
+
+std::string_view UsageText() {
+  return "usage: baltrix [--headless | --offscreen] [--data-dir DIR] [--assets DIR] [--seed N]\n"
+         "               [--script FILE|-] [--help]\n"
+         "  --headless       no window, audio or GL; the game steps at a fixed 1/60 s\n"
+         "  --offscreen      render into an offscreen surface (for screenshots)\n"
+         "  --data-dir DIR   where the profile is kept (default $XDG_DATA_HOME/baltrix)\n"
+         "  --assets DIR     the game's assets folder\n"
+         "  --seed N         seed of the game's random numbers (default: from the clock)\n"
+         "  --script FILE|-  run console commands from FILE or standard input, one JSON reply a line\n"
+         "  --help           show this text\n";
+}
+
+Options ParseOptions(std::span<const std::string_view> args) {
+  Options o;
+  bool modeGiven = false;
+  auto setMode = [&](Mode m, std::string_view name) {
+    if (modeGiven && o.mode != m) throw UsageError("--headless and --offscreen cannot be combined");
+    if (modeGiven) throw UsageError(std::string(name) + " given twice");
+    o.mode = m;
+    modeGiven = true;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::optional<std::string_view> inlineValue;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    auto value = [&]() -> std::string {
+      if (inlineValue) return std::string(*inlineValue);
+      if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
+      return std::string(args[++i]);
+    };
+    auto flag = [&] {
+      if (inlineValue) throw UsageError(std::string(arg) + " takes no value");
+    };
+    auto nonEmpty = [&](std::string v) {
+      if (v.empty()) throw UsageError(std::string(arg) + " needs a non-empty value");
+      return v;
+    };
+    if (arg == "--headless") {
+      flag();
+      setMode(Mode::Headless, arg);
+    } else if (arg == "--offscreen") {
+      flag();
+      setMode(Mode::Offscreen, arg);
+    } else if (arg == "--data-dir") {
+      o.dataDir = nonEmpty(value());
+    } else if (arg == "--assets") {
+      o.assetsDir = nonEmpty(value());
+    } else if (arg == "--script") {
+      o.script = nonEmpty(value());
+    } else if (arg == "--seed") {
+      const std::string v = value();
+      std::uint64_t n = 0;
+      const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (v.empty() || ec != std::errc() || end != v.data() + v.size())
+        throw UsageError("--seed needs a whole number from 0 to 18446744073709551615, not \"" + v + "\"");
+      o.seed = n;
+    } else if (arg == "--help" || arg == "-h") {
+      flag();
+      o.help = true;
+    } else {
+      throw UsageError("unknown option \"" + std::string(args[i]) + "\"");
+    }
+  }
+  return o;
+}
+
+}  // namespace Baltrix::App

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of `baltrix`. ParseOptions throws UsageError with a message fit for the
+// player when the line cannot be understood.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Baltrix::App {
+
+enum class Mode { Windowed, Offscreen, Headless };
+
+struct Options {
+  Mode mode = Mode::Windowed;
+  std::string dataDir;    // empty: the default data folder
+  std::string assetsDir;  // empty: searched for
+  std::optional<std::uint64_t> seed;
+  std::string script;  // a file, "-" for standard input, empty for none
+  bool help = false;
+};
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The arguments after the program name; "--name value" and "--name=value" both work.
+Options ParseOptions(std::span<const std::string_view> args);
+std::string_view UsageText();
+
+}  // namespace Baltrix::App

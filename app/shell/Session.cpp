@@ -1,0 +1,86 @@
+#include "app/shell/Session.h"
+
+#include "app/console/CoreCommands.h"
+#include "app/shell/RunMode.h"
+#include "platform/core/Log.h"
+#include "platform/os/DataDir.h"
+#include "platform/os/UrlOpener.h"
+#include "platform/scene/AssetsDir.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+namespace Baltrix::App {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path PreparedDataDir(const Options& options) {
+  fs::path dir = Engine::FindDataDir(options.dataDir);
+  Engine::PrepareDataDir(dir);
+  return dir;
+}
+
+std::uint64_t SeedFor(const Options& options) {
+  if (options.seed) return *options.seed;
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+Session::Session(const Options& options, QuitSignals& signals)
+    : signals_(signals),
+      dataDir_(PreparedDataDir(options)),
+      seed_(SeedFor(options)),
+      prefs_(dataDir_ / Engine::PrefsStore::kFileName),
+      runner_(world_, signals) {
+  // An assets folder named on the command line must exist; otherwise it is searched for when
+  // the game's data is first loaded.
+  if (!options.assetsDir.empty()) Engine::FindAssetsDir(options.assetsDir);
+  const RunMode mode = ChooseRunMode(options.mode, DisplayReachable());
+  Engine::Debug::Log(mode.note);
+  if (mode.headless) world_.Service<Engine::UrlOpener>().program.clear();
+  AddCoreCommands(console_, *this);
+  if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
+}
+
+Session::~Session() = default;
+
+void Session::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  world_.SendApplicationQuit();
+  prefs_.Save();
+}
+
+int Session::Run() {
+  int code = kExitOk;
+  try {
+    if (!script_)
+      runner_.RunPaced();
+    else
+      code = RunScript();
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("the game stopped on an error: ") + e.what());
+    code = kExitError;
+  }
+  if (const int s = signals_.signal()) Engine::Debug::Log(std::string("SIG") + sigabbrev_np(s) + " received: quitting");
+  Quit();
+  return code;
+}
+
+int Session::RunScript() {
+  while (!console_.quitRequested() && !signals_.Received()) {
+    const auto line = script_->Next();
+    if (!line) break;
+    if (const auto reply = console_.Execute(*line)) {
+      std::fwrite(reply->data(), 1, reply->size(), stdout);
+      std::fputc('\n', stdout);
+      std::fflush(stdout);
+    }
+  }
+  return console_.anyFailed() ? kExitCommandFailed : kExitOk;
+}
+
+}  // namespace Baltrix::App

@@ -1,0 +1,128 @@
+#include "BaltrixProcess.h"
+#include "tests/platform/prefs/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+std::vector<json> Replies(const std::string& out) {
+  std::vector<json> replies;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) replies.push_back(json::parse(line));
+  return replies;
+}
+
+struct App : ::testing::Test {
+  TempDir tmp;
+  fs::path data = tmp.path() / "data";
+  std::vector<std::string> Args(std::vector<std::string> more) {
+    std::vector<std::string> args{"--headless", "--data-dir", data.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  }
+};
+}  // namespace
+
+TEST_F(App, ScriptAnswersEachCommandGoesOnAfterFailuresAndExitsOne) {
+  const fs::path script = tmp.path() / "script.txt";
+  std::ofstream(script) << "frames 3\n"
+                           "clock 2026-12-23T12:00:00\n"
+                           "wait 1.5\n"
+                           "clock\n"
+                           "no-such-command\n"
+                           "# a comment, then a blank line\n"
+                           "\n"
+                           "prefs Player_Gold\n"
+                           "quit\n"
+                           "frames 1\n";
+  const BaltrixRun run = RunBaltrix(tmp.path(), Args({"--script", script.string()}));
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  const auto replies = Replies(run.out);
+  ASSERT_EQ(replies.size(), 7u) << run.out;
+  EXPECT_EQ(replies[0], json::parse(R"({"ok":true,"frames":3,"frame":3})"));
+  EXPECT_EQ(replies[2]["frame"], 3 + 90);
+  EXPECT_EQ(replies[3]["clock"], "2026-12-23T12:00:01");
+  EXPECT_EQ(replies[4]["ok"], false);
+  EXPECT_NE(replies[4]["error"].get<std::string>().find("no-such-command"), std::string::npos);
+  EXPECT_EQ(replies[5], json::parse(R"({"ok":true,"key":"Player_Gold","value":null})"));
+  EXPECT_EQ(replies[6], json::parse(R"({"ok":true})"));
+  EXPECT_TRUE(fs::exists(data / "prefs.sqlite3"));
+}
+
+TEST_F(App, ScriptFromStandardInputEndsAtEndOfInputWithExitZero) {
+  const BaltrixRun run = RunBaltrix(tmp.path(), Args({"--script", "-"}), "frames 2\r\nlog");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const auto replies = Replies(run.out);
+  ASSERT_EQ(replies.size(), 2u) << run.out;
+  EXPECT_EQ(replies[0]["frame"], 2);
+  EXPECT_EQ(replies[1]["lines"][0]["text"], "running headless");
+}
+
+TEST_F(App, QuitSignalEndsARunningGameCleanly) {
+  for (int signo : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signo);
+    fs::remove_all(data);
+    BaltrixProcess game(tmp.path(), Args({}));
+    ASSERT_TRUE(game.WaitForError("running headless"));
+    game.Signal(signo);
+    const BaltrixRun run = game.Wait();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("received: quitting"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(data / "prefs.sqlite3"));
+  }
+}
+
+TEST_F(App, SaysWhyItRunsHeadless) {
+  using Env = std::map<std::string, std::optional<std::string>>;
+  struct Case {
+    std::vector<std::string> args;
+    Env env;
+    const char* note;
+  };
+  const Case cases[] = {
+      {{}, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}, "no display reachable"},
+      {{}, {{"DISPLAY", ":0"}}, "no window backend in this build yet: running headless"},
+      {{"--offscreen"}, {{"DISPLAY", ":0"}}, "offscreen rendering is not in this build yet"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--data-dir", data.string(), "--script", "-"});
+    const BaltrixRun run = RunBaltrix(tmp.path(), args, "quit\n", c.env);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(c.note), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(App, BadStartIsAMessageAndANonZeroExit) {
+  std::ofstream(tmp.path() / "a-file") << "x";
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, 2, "unknown option \"--bogus\""},
+      {{"--seed", "-4"}, 2, "--seed needs a whole number"},
+      {{"--headless", "--offscreen"}, 2, "cannot be combined"},
+      {{"--data-dir"}, 2, "--data-dir needs a value"},
+      {{"--data-dir", (tmp.path() / "a-file").string()}, 3, "is not a folder"},
+      {{"--headless", "--data-dir", data.string(), "--script", (tmp.path() / "none").string()}, 3,
+       "cannot open script"},
+      {{"--headless", "--data-dir", data.string(), "--assets", (tmp.path() / "none").string()}, 3, "--assets"},
+  };
+  for (const Case& c : cases) {
+    const BaltrixRun run = RunBaltrix(tmp.path(), c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  const BaltrixRun help = RunBaltrix(tmp.path(), {"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("usage: baltrix"), std::string::npos);
+}
