@@ -1,6 +1,8 @@
 #include "platform/core/ComponentRegistry.h"
 
 #include <map>
+#include <typeindex>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -11,9 +13,14 @@ struct Entry {
   bool ambiguous = false;
 };
 
-// A type registry: filled by static registrars before main, read afterwards.
+// Type registries: filled by static registrars before main, read afterwards.
 std::map<std::string, Entry, std::less<>>& entries() {
   static std::map<std::string, Entry, std::less<>> map;
+  return map;
+}
+
+std::unordered_map<std::type_index, ComponentRegistry::Factory>& byType() {
+  static std::unordered_map<std::type_index, ComponentRegistry::Factory> map;
   return map;
 }
 
@@ -24,7 +31,9 @@ void Add(std::string_view name, ComponentRegistry::Factory factory) {
 
 }  // namespace
 
-void ComponentRegistry::Register(std::string_view shortName, std::string_view fullName, Factory factory) {
+void ComponentRegistry::Register(std::string_view shortName, std::string_view fullName, const std::type_info& type,
+                                 Factory factory) {
+  byType().emplace(type, factory);
   Add(shortName, factory);
   if (fullName != shortName) Add(fullName, factory);
 }
@@ -39,6 +48,11 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
   auto it = entries().find(name);
   if (it == entries().end() || it->second.ambiguous) return nullptr;
   return it->second.factory();
+}
+
+std::unique_ptr<Component> ComponentRegistry::CreateLike(const Component& c) {
+  auto it = byType().find(typeid(c));
+  return it == byType().end() ? nullptr : it->second();
 }
 
 std::vector<std::string> ComponentRegistry::Names() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -18,11 +19,15 @@ class ComponentRegistry {
 
   enum class Lookup { Known, Unknown, Ambiguous };
 
-  static void Register(std::string_view shortName, std::string_view fullName, Factory factory);
+  static void Register(std::string_view shortName, std::string_view fullName, const std::type_info& type,
+                       Factory factory);
   // A new component of the named type; nullptr when the name is unknown, or when classes of two
   // namespaces share that short name (the qualified name still works).
   static std::unique_ptr<Component> Create(std::string_view name);
   static Lookup Find(std::string_view name);
+  // A new component of exactly the type of `c` (for copies); nullptr when that type is not
+  // registered.
+  static std::unique_ptr<Component> CreateLike(const Component& c);
   // Every registered name, sorted.
   static std::vector<std::string> Names();
 };
@@ -32,7 +37,8 @@ struct ComponentRegistrar {
   ComponentRegistrar() {
     std::string_view full = T::StaticClassName;
     if constexpr (requires { T::StaticFullClassName; }) full = T::StaticFullClassName;
-    ComponentRegistry::Register(T::StaticClassName, full, [] { return std::unique_ptr<Component>(new T()); });
+    ComponentRegistry::Register(T::StaticClassName, full, typeid(T),
+                                [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
   }
 };
 

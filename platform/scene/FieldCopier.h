@@ -20,6 +20,7 @@ class Component;
 // Originals of a copied subtree and their copies: Add them all, Seal, then look up.
 class Remap {
  public:
+  Remap() { pairs_.reserve(32); }
   void Add(const Object* original, Object* copy) { pairs_.emplace_back(original, copy); }
   void Seal();
   // The copy of `original`, or nullptr when it lies outside the copied subtree.
@@ -31,6 +32,7 @@ class Remap {
 
 class FieldCopier {
  public:
+  FieldCopier() { values_.reserve(64); }
   void Copy(Component& from, Component& to, const Remap& remap);
 
  private:

@@ -13,7 +13,7 @@ namespace {
 
 class Copier {
  public:
-  explicit Copier(World& world) : world_(world) {}
+  explicit Copier(World& world) : world_(world) { pairs_.reserve(8); }
 
   GameObject& Build(const GameObject& original, Transform* parent, bool root) {
     GameObject& go = world_.CreateGameObject(original.name, parent);
@@ -30,7 +30,7 @@ class Copier {
     remap_.Add(&from, &go.transform());
     for (const auto& c : original.components()) {
       if (!c->IsAlive()) continue;
-      std::unique_ptr<Component> copy = ComponentRegistry::Create(c->FullClassName());
+      std::unique_ptr<Component> copy = ComponentRegistry::CreateLike(*c);
       if (!copy)
         throw std::runtime_error("cannot copy '" + original.name + "': component type '" +
                                  std::string(c->FullClassName()) + "' is not registered");
