@@ -62,7 +62,10 @@ struct Broadphase::Impl {
   }
 };
 
-Broadphase::Broadphase() : impl_(std::make_unique<Impl>()) {}
+Broadphase::Broadphase() : impl_(std::make_unique<Impl>()) {
+  // Moving a proxy would otherwise look for new pairs there and then; only the full pass wants them.
+  impl_->broadphase.m_deferedcollide = true;
+}
 
 Broadphase::~Broadphase() {
   for (auto& b : impl_->bodies)
@@ -116,7 +119,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> Broadphase::StockOverlaps()
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
   const int n = impl_->dispatcher.getNumManifolds();
   for (int i = 0; i < n; ++i) {
-    const btPersistentManifold* m = impl_->dispatcher.getManifoldByIndexInternal(i);
+    btPersistentManifold* m = impl_->dispatcher.getManifoldByIndexInternal(i);
     for (int k = 0; k < m->getNumContacts(); ++k) {
       if (m->getContactPoint(k).getDistance() >= 0) continue;
       auto a = static_cast<std::uint32_t>(m->getBody0()->getUserIndex());
@@ -124,6 +127,9 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> Broadphase::StockOverlaps()
       pairs.emplace_back(std::min(a, b), std::max(a, b));
       break;
     }
+    // A pair whose shapes have parted can keep its last points until the broadphase drops it;
+    // start every pass from this frame's contacts only.
+    m->clearManifold();
   }
   std::sort(pairs.begin(), pairs.end());
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());

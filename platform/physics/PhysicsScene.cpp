@@ -28,7 +28,7 @@ struct Entry {
   bool recheck = false;   // met only by the last sweep: test again even if it stays put
 
   bool live() const { return collider && collider->IsAlive(); }
-  bool mover() const { return live() && (moved || recheck); }
+  bool mover() const { return (moved || recheck) && live(); }
 };
 
 struct Pair {

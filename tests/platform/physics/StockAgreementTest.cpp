@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "PhysicsFixture.h"
+#include "platform/physics/PhysicsScene.h"
+
+using namespace Engine;
+
+namespace {
+
+std::string Describe(const std::vector<PhysicsScene::ColliderPair>& pairs) {
+  std::string s;
+  for (auto [a, b] : pairs) {
+    s += a->gameObject().name + "-" + b->gameObject().name + " ";
+  }
+  return s;
+}
+
+}  // namespace
+
+// Bullet's own full pass is the yardstick: with sweeping off, the step must find exactly its pairs
+// on a crowded field of turned boxes, spheres of two sizes, and boxes that move.
+TEST(StockAgreement, StepFindsTheSamePairsAsBulletsFullPass) {
+  World w;
+  auto& scene = w.Service<PhysicsScene>();
+  scene.sweptSpeedLimit = 0;
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> unit(0, 1);
+  for (int i = 0; i < 60; ++i)
+    AddBox(w, "box" + std::to_string(i), {(i % 10) * 1.5f, 0, (i / 10) * 1.5f}, {0, i % 3 ? 0.0f : 30.0f * i, 0});
+  std::vector<Transform*> movers;
+  for (int i = 0; i < 12; ++i)
+    movers.push_back(&AddSphere(w, "s" + std::to_string(i), {0, 0, 0}, i % 2 ? 0.65f : 0.2f).transform());
+  for (int i = 0; i < 4; ++i) movers.push_back(&AddBox(w, "mb" + std::to_string(i), {0, 0, 0}).transform());
+  // Jumps to anywhere, then small steps (contacts that persist from frame to frame).
+  for (int frame = 0; frame < 400; ++frame) {
+    for (Transform* t : movers) {
+      if (frame < 200) {
+        t->SetPosition({unit(rng) * 15 - 1, unit(rng) - 0.5f, unit(rng) * 9 - 1});
+        t->SetEulerAngles({0, unit(rng) * 360, 0});
+      } else {
+        t->SetPosition(t->position() + Vector3(unit(rng) - 0.5f, 0, unit(rng) - 0.5f) * 0.3f);
+      }
+    }
+    w.Step(1.0f / 60);
+    const auto ours = scene.OverlappingPairs(), stock = scene.StockOverlappingPairs();
+    ASSERT_EQ(Describe(ours), Describe(stock)) << "frame " << frame;
+  }
+}
