@@ -4,36 +4,22 @@
 template <class T>
 class SingletonDontCreate {
  public:
-  static T* Instance() { return InInstance; }
+  // The slot holds the base: a T is not a T yet while its base is being constructed.
+  static T* Instance() { return static_cast<T*>(InInstance); }
   static bool IsValid() { return InInstance != nullptr; }
-  virtual void Clear() {
-    InInstance = nullptr;
-    registered_ = nullptr;
-  }
-  static void ResetForTests() {
-    InInstance = nullptr;
-    registered_ = nullptr;
-  }
+  virtual void Clear() { InInstance = nullptr; }
+  static void ResetForTests() { InInstance = nullptr; }
 
   SingletonDontCreate(const SingletonDontCreate&) = delete;
   SingletonDontCreate& operator=(const SingletonDontCreate&) = delete;
 
  protected:
   SingletonDontCreate() {
-    if (!InInstance) {
-      InInstance = static_cast<T*>(this);
-      registered_ = this;
-    }
+    if (!InInstance) InInstance = this;
   }
   virtual ~SingletonDontCreate() {
-    if (registered_ == this) {
-      InInstance = nullptr;
-      registered_ = nullptr;
-    }
+    if (InInstance == this) InInstance = nullptr;
   }
 
-  static inline T* InInstance = nullptr;
-
- private:
-  static inline const SingletonDontCreate* registered_ = nullptr;  // identity of the slot's object
+  static inline SingletonDontCreate* InInstance = nullptr;
 };
