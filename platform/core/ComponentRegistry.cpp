@@ -1,6 +1,7 @@
 #include "platform/core/ComponentRegistry.h"
 
 #include <map>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 
@@ -55,10 +56,5 @@ std::unique_ptr<Component> ComponentRegistry::CreateLike(const Component& c) {
   return it == byType().end() ? nullptr : it->second();
 }
 
-std::vector<std::string> ComponentRegistry::Names() {
-  std::vector<std::string> out;
-  for (const auto& [name, entry] : entries()) out.push_back(name);
-  return out;
-}
 
 }  // namespace Engine

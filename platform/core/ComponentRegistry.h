@@ -6,10 +6,8 @@
 #include "platform/core/Component.h"
 
 #include <memory>
-#include <string>
 #include <string_view>
 #include <typeinfo>
-#include <vector>
 
 namespace Engine {
 
@@ -28,8 +26,6 @@ class ComponentRegistry {
   // A new component of exactly the type of `c` (for copies); nullptr when that type is not
   // registered.
   static std::unique_ptr<Component> CreateLike(const Component& c);
-  // Every registered name, sorted.
-  static std::vector<std::string> Names();
 };
 
 template <class T>

@@ -152,7 +152,13 @@ MethodValue CallMethod(Component& component, std::string_view name, std::optiona
     throw MethodError(std::string(component.ClassName()) + "." + std::string(name) + " " + e.what());
   }
   if (!finder.found_) {
-    throw MethodError("no method '" + std::string(name) + "' in " + std::string(component.ClassName()));
+    std::string known;
+    for (const std::string& n : MethodNames(component)) {
+      known += known.empty() ? " (it has: " : ", ";
+      known += n;
+    }
+    throw MethodError("no method '" + std::string(name) + "' in " + std::string(component.ClassName()) +
+                      (known.empty() ? " (it has none)" : known + ")"));
   }
   return finder.result_;
 }

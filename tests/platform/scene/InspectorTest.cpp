@@ -113,7 +113,6 @@ TEST_F(InspectorTest, CallRunsListedMethodsWithTextArguments) {
   }
   EXPECT_EQ(turret->fired, 1);
   EXPECT_TRUE(turret->Armed);
-  EXPECT_EQ(MethodNames(*turret).front(), "Fire");
 }
 
 TEST_F(InspectorTest, FaultsSayWhatIsWrong) {
@@ -138,7 +137,9 @@ TEST_F(InspectorTest, FaultsSayWhatIsWrong) {
       {"set", "Turret.Empty.Delay", "1", "Turret.Empty has no part 'Delay'"},
       {"set", "Turret.Scores.5", "1", "Turret.Scores has no part '5'"},
       {"set", "Turret.Cache", "{}", "Turret.Cache: cannot be given as text (a dictionary, set or callback)"},
-      {"call", "Turret.Nope", nullptr, "no method 'Nope' in Turret"},
+      {"call", "Turret.Nope", nullptr,
+       "no method 'Nope' in Turret (it has: Fire, AddShots, SetArmed, Scaled, Greet, Shift, NextColour, GetLabel)"},
+      {"call", "Turret.Patterns.Fire", nullptr, "expected Class.Method, got 'Turret.Patterns.Fire'"},
       {"call", "Turret.AddShots", nullptr, "Turret.AddShots expects an argument (int)"},
       {"call", "Turret.AddShots", "two", "Turret.AddShots expected an integer, got 'two'"},
       {"call", "Turret.Fire", "now", "Turret.Fire takes no argument, got 'now'"},

@@ -66,6 +66,8 @@ TEST_F(TemplateTest, CopiesOfATemplateAreIndependentAndPointIntoThemselves) {
   library.LoadText("Bullet", kBullet, "Bullet.json");
   library.LoadText("Turret", kTurret, "Turret.json");
   GameObject& proto = library.Get("Turret");
+  // The prototypes' own world never takes over from the game's.
+  EXPECT_EQ(World::Current(), &world);
 
   GameObject& a = Instantiate(proto);
   GameObject& b = Instantiate(proto);
