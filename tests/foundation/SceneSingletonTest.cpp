@@ -19,9 +19,14 @@ class TestService : public MonoSingleton<TestService> {
   BALTRIX_COMPONENT_NS(NorrikLab, TestService)
  public:
   int awakeCalls = 0;
+  TestService* seenFromAwake = nullptr;
 
  protected:
-  void OnSingletonAwake() override { ++awakeCalls; }
+  // Runs inside Instance(), under the class's lock: reading Instance() again must not block.
+  void OnSingletonAwake() override {
+    ++awakeCalls;
+    seenFromAwake = Instance();
+  }
 };
 }  // namespace NorrikLab
 
@@ -93,6 +98,7 @@ TEST_F(SceneSingleton, ServiceIsCreatedOnARootNamedAfterItsFullClassName) {
   EXPECT_EQ(s->gameObject().transform().parent(), nullptr);
   EXPECT_TRUE(s->gameObject().dontDestroyOnLoad);
   EXPECT_EQ(s->awakeCalls, 1);
+  EXPECT_EQ(s->seenFromAwake, s);
   EXPECT_EQ(TestService::Instance(), s);
   EXPECT_EQ(s->awakeCalls, 1);
 }
