@@ -13,6 +13,17 @@
 namespace Baltrix {
 namespace {
 
+// The call fails with a DataLoadError whose text holds `message`.
+template <class Fn>
+void ExpectLoadError(Fn&& load, const std::string& message) {
+  try {
+    load();
+    ADD_FAILURE() << "accepted";
+  } catch (const DataLoadError& e) {
+    EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+  }
+}
+
 constexpr const char* kTrackSheet =
     "int\tstring\tfloat\tbool\n"
     "INDEX\tNAME\tMOVE_SPEED\tIS_RESTART\n"
@@ -73,12 +84,7 @@ TEST_F(SheetFile, MalformedSheetsNameTheLineAndColumnAndLeaveNoRows) {
     Table_TrackAsset asset;
     asset.datas.resize(3);
     const auto file = Write(c.text);
-    try {
-      LoadTableAsset(asset, file);
-      ADD_FAILURE() << "accepted";
-    } catch (const DataLoadError& e) {
-      EXPECT_NE(std::string(e.what()).find(file.string() + ": " + c.place), std::string::npos) << e.what();
-    }
+    ExpectLoadError([&] { LoadTableAsset(asset, file); }, file.string() + ": " + c.place);
     EXPECT_TRUE(asset.datas.empty());
   }
 }
@@ -145,12 +151,7 @@ TEST(LoaderTest, DamagedLayoutFilesNameTheJsonPath) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    try {
-      ReadMapDeployInfo(c.text, "map.json");
-      ADD_FAILURE() << "accepted";
-    } catch (const DataLoadError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
+    ExpectLoadError([&] { ReadMapDeployInfo(c.text, "map.json"); }, c.message);
   }
 }
 
@@ -167,12 +168,7 @@ TEST(LoaderTest, ALayoutFieldLeftOutIsRejected) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    try {
-      ReadMapDeployInfo(c.text, "map.json");
-      ADD_FAILURE() << "accepted";
-    } catch (const DataLoadError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
-    }
+    ExpectLoadError([&] { ReadMapDeployInfo(c.text, "map.json"); }, c.path);
   }
 }
 
@@ -195,12 +191,7 @@ TEST(LoaderTest, AttackPatternsRoundTripAndMustBeNumberedByPosition) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    try {
-      ReadAttackPatterns(c.text, "p.json");
-      ADD_FAILURE() << "accepted";
-    } catch (const DataLoadError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
+    ExpectLoadError([&] { ReadAttackPatterns(c.text, "p.json"); }, c.message);
   }
 }
 
