@@ -18,6 +18,9 @@ struct Bounds {
   bool Contains(const Vector3& p) const;
   Vector3 ClosestPoint(const Vector3& p) const;
   bool Intersects(const Bounds& other) const;
+  // Distance along the unit direction at which the ray enters the box (0 from inside); false
+  // when it misses.
+  bool IntersectRay(const Vector3& origin, const Vector3& direction, float& distance) const;
   // Grows the box so that it holds the other one too.
   void Encapsulate(const Bounds& other);
 };

@@ -80,6 +80,7 @@ struct PhysicsScene::Impl {
   std::vector<Pair> pairs;  // overlapping now, sorted by key
   // Scratch space kept between frames.
   std::vector<std::uint32_t> movers, candidates, swept;
+  std::vector<std::pair<float, std::uint32_t>> ordered;
   std::vector<Pair> fresh, merged;
 
   explicit Impl(World& w) : world(w) {}
@@ -124,11 +125,21 @@ struct PhysicsScene::Impl {
     SyncAll();
     candidates.clear();
     broadphase.QueryRay(origin, dir, std::min(maxDistance, kUnbounded), radius, candidates);
-    const Entry* best = nullptr;
-    SweepHit bestHit;
+    // Nearest bounds first, so the exact test stops once the rest lie beyond the best hit.
+    ordered.clear();
     for (std::uint32_t slot : candidates) {
       const Entry& e = entries[slot];
-      const int layer = e.live() ? e.collider->gameObject().layer : -1;
+      float enter;
+      const Bounds reach{e.bounds.center, e.bounds.extents + Vector3(radius)};
+      if (e.live() && reach.IntersectRay(origin, dir, enter) && enter <= maxDistance) ordered.emplace_back(enter, slot);
+    }
+    std::sort(ordered.begin(), ordered.end());
+    const Entry* best = nullptr;
+    SweepHit bestHit;
+    for (auto [enter, slot] : ordered) {
+      if (best && enter > bestHit.distance) break;
+      const Entry& e = entries[slot];
+      const int layer = e.collider->gameObject().layer;
       if (layer < 0 || layer > 31 || !(static_cast<std::uint32_t>(layerMask) >> layer & 1u)) continue;
       const auto h = Sweep(e.shape, origin, radius, dir, maxDistance);
       if (!h) continue;
@@ -168,7 +179,7 @@ struct PhysicsScene::Impl {
     }
   }
 
-  // Pairs that involve a mover are as just found; the others stand as they were.
+  // Pairs that involve a live mover are as just found; the others stand as they were.
   void Merge(std::vector<Report>& ended, std::vector<Report>& begun) {
     std::sort(fresh.begin(), fresh.end(), [](const Pair& p, const Pair& q) { return p.key < q.key; });
     merged.clear();
@@ -176,10 +187,12 @@ struct PhysicsScene::Impl {
     while (i < pairs.size() || j < fresh.size()) {
       if (j == fresh.size() || (i < pairs.size() && pairs[i].key < fresh[j].key)) {
         const Pair& p = pairs[i++];
-        if (entries[p.a].mover() || entries[p.b].mover())
-          ended.push_back({ReportKind::Exit, p.key, entries[p.a].collider, entries[p.b].collider, {}});
-        else
+        // A side destroyed but not yet removed keeps the pair: its removal reports the exit.
+        const Entry &a = entries[p.a], &b = entries[p.b];
+        if (!a.live() || !b.live() || (!a.mover() && !b.mover()))
           merged.push_back(p);
+        else if (a.collider->isTrigger || b.collider->isTrigger)
+          ended.push_back({ReportKind::Exit, p.key, a.collider, b.collider, {}});
       } else if (i == pairs.size() || fresh[j].key < pairs[i].key) {
         const Pair& p = fresh[j++];
         const Entry &a = entries[p.a], &b = entries[p.b];

@@ -103,6 +103,12 @@ TEST(Reports, SolidPairsGiveACollisionBeginWithContactPoints) {
   ball.transform().SetPosition({-0.9f, 0.2f, 0});
   w.Step(kFrame);
   EXPECT_EQ(ballLog.lines.size(), 1u) << "a begin is reported once";
+  ball.transform().SetPosition({-3, 0.2f, 0});
+  w.Step(kFrame);
+  ball.transform().SetPosition({-1, 0.2f, 0});
+  w.Step(kFrame);
+  EXPECT_EQ(ballLog.lines, (Lines{"ball collide wall", "ball collide wall"}))
+      << "parting is silent; meeting again is not";
 }
 
 TEST(Reports, OrderIsTheSameEveryRunExitsFirstThenByEnablingOrder) {
