@@ -47,11 +47,11 @@ Session::Session(const Options& options, QuitSignals& signals)
 
 Session::~Session() = default;
 
-void Session::Quit() {
-  if (quit_) return;
+bool Session::Quit() {
+  if (quit_) return true;
   quit_ = true;
   world_.SendApplicationQuit();
-  prefs_.Save();
+  return prefs_.Save();
 }
 
 int Session::Run() {
@@ -66,7 +66,8 @@ int Session::Run() {
     code = kExitError;
   }
   if (const int s = signals_.signal()) Engine::Debug::Log(std::string("SIG") + sigabbrev_np(s) + " received: quitting");
-  Quit();
+  // A profile that could not be kept is not a clean end.
+  if (!Quit() && code == kExitOk) code = kExitError;
   return code;
 }
 

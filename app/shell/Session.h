@@ -29,7 +29,8 @@ class Session {
 
   // Runs the script, or the paced loop until a quit signal, then quits; the exit code.
   int Run();
-  void Quit();
+  // False when the store could not be saved (the error is logged).
+  bool Quit();
 
   Engine::World& world() { return world_; }
   Engine::PrefsStore& prefs() { return prefs_; }

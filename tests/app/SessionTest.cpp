@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/os/Clock.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Sqlite.h"
 #include "tests/platform/prefs/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +39,21 @@ TEST_F(SessionFixture, QuitSendsTheQuitEventThenSavesTheStore) {
     Session session(options, signals);
     session.world().CreateGameObject("reviews").AddComponent<QuitRecorder>();
     session.prefs().SetString("unsaved", "kept at quit");
-    session.Quit();
-    session.Quit();  // once only
+    EXPECT_TRUE(session.Quit());
+    EXPECT_TRUE(session.Quit());  // once only
   }
   Engine::PrefsStore reopened(tmp.path() / "data" / Engine::PrefsStore::kFileName);
   EXPECT_EQ(reopened.GetInt("quit_seen"), 1);
   EXPECT_EQ(reopened.GetString("unsaved"), "kept at quit");
+}
+
+TEST_F(SessionFixture, QuitSaysWhenTheProfileCouldNotBeKept) {
+  std::filesystem::create_directories(tmp.path() / "data");
+  Engine::SqliteDb((tmp.path() / "data" / "prefs.sqlite3").string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+      .Exec("PRAGMA user_version=99");
+  Session session(options, signals);
+  session.prefs().SetInt("Player_Gold", 5);
+  EXPECT_FALSE(session.Quit());
 }
 
 TEST_F(SessionFixture, CommandsReplyWithTheirResultOrAReason) {
