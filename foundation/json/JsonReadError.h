@@ -3,6 +3,7 @@
 // a sheet, the JSON path of a value).
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace NorrikLab {
 

@@ -43,6 +43,7 @@ class MonoSingleton : public Engine::Component {
     appIsClosing = false;
   }
 
+  // A subclass lists this base's field first: MonoSingleton<T>::Fields(v).
   void Fields(Engine::FieldVisitor& v) override { Engine::Field(v, "_dontDestroyOnLoad", _dontDestroyOnLoad); }
 
   void Awake() final {
