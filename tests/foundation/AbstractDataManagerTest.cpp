@@ -1,4 +1,5 @@
 // The ID-keyed table manager: building, lookups, the Korean errors, the field searches.
+#include "CommaDecimalLocale.h"
 #include "TableRecords.h"
 
 #include "platform/core/World.h"
@@ -51,6 +52,7 @@ TEST_F(TableManager, ErrorsNameTheManagerAndTheId) {
   EXPECT_TRUE(manager_.ContainsObject(5));
   EXPECT_FALSE(manager_.ContainsObject(8));
 
+  CommaDecimalLocale locale;  // IDs stay plain digits
   manager_.Initialization(Stages({}));
   EXPECT_EQ(manager_.Count(), 0);
   ASSERT_NE(manager_.GetAllObjects(), nullptr);

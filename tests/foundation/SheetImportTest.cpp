@@ -1,9 +1,8 @@
 // Tab-separated sheet text to JSON, and the key-rewriting policies.
+#include "CommaDecimalLocale.h"
 #include "foundation/json/JsonHelper.h"
 
 #include <gtest/gtest.h>
-
-#include <locale>
 
 using NorrikLab::JsonHelper;
 
@@ -40,18 +39,9 @@ TEST(SheetImport, ConvertsEverySheetLayoutToCompactJson) {
   for (const SheetCase& c : kSheets) EXPECT_EQ(JsonHelper::ParseTabDelimited(c.sheet), c.json) << c.name;
 }
 
-// Decimal comma and digit grouping, as some machines are set up.
-struct CommaDecimal : std::numpunct<char> {
-  char do_decimal_point() const override { return ','; }
-  char do_thousands_sep() const override { return '.'; }
-  std::string do_grouping() const override { return "\3"; }
-};
-
 TEST(SheetImport, NumbersDoNotDependOnTheMachineLocale) {
-  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-  const std::string json = JsonHelper::ParseTabDelimited("A\tB\n2.5\t12345");
-  std::locale::global(previous);
-  EXPECT_EQ(json, R"([{"A":2.5,"B":12345}])");
+  CommaDecimalLocale locale;
+  EXPECT_EQ(JsonHelper::ParseTabDelimited("A\tB\n2.5\t12345"), R"([{"A":2.5,"B":12345}])");
 }
 
 struct PolicyCase {
