@@ -1,0 +1,57 @@
+#pragma once
+// The backend without a device: it records every play (clip name, volume, one-shot or not, time)
+// and keeps each voice's state, so a test can ask how often a sound played at which volume and
+// whether the music is paused.
+#include "platform/audio/AudioBackend.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+struct PlayedSound {
+  std::string clip;
+  float volume;
+  bool oneShot;
+  bool loop;
+  double time;
+};
+
+enum class VoiceState { Stopped, Playing, Paused };
+
+class HeadlessAudioBackend : public AudioBackend {
+ public:
+  VoiceId Play(const AudioClip& clip, const PlayRequest& request) override;
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override;
+  void Stop(VoiceId voice) override;
+  void SetVolume(VoiceId voice, float volume) override;
+  void SetMasterGain(float gain) override { masterGain_ = gain; }
+
+  const std::vector<PlayedSound>& played() const { return played_; }
+  // Plays of that clip at that volume (within a millionth).
+  int CountPlayed(std::string_view clip, float volume) const;
+  int CountPlayed(std::string_view clip) const;
+  void ClearRecord() { played_.clear(); }
+
+  VoiceState state(VoiceId voice) const;
+  float volume(VoiceId voice) const;
+  // Voices playing now, by clip name.
+  std::vector<std::string> Playing() const;
+  float masterGain() const { return masterGain_; }
+
+ private:
+  struct Voice {
+    std::string clip;
+    float volume;
+    VoiceState state;
+  };
+  std::vector<PlayedSound> played_;
+  std::unordered_map<VoiceId, Voice> voices_;
+  VoiceId next_ = 1;
+  float masterGain_ = 1;
+};
+
+}  // namespace Engine
