@@ -48,20 +48,16 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volu
   if (state_ == State::Paused) audio.backend().Pause(id);
 }
 
-void AudioSource::Pause() {
-  if (state_ != State::Playing) return;
-  state_ = State::Paused;
-  AudioBackend& backend = service().backend();
-  backend.Pause(main_.id);
-  for (const Voice& s : shots_) backend.Pause(s.id);
-}
+void AudioSource::Pause() { SetPaused(true); }
+void AudioSource::UnPause() { SetPaused(false); }
 
-void AudioSource::UnPause() {
-  if (state_ != State::Paused) return;
-  state_ = State::Playing;
+void AudioSource::SetPaused(bool paused) {
+  if (state_ != (paused ? State::Playing : State::Paused)) return;
+  state_ = paused ? State::Paused : State::Playing;
   AudioBackend& backend = service().backend();
-  backend.Resume(main_.id);
-  for (const Voice& s : shots_) backend.Resume(s.id);
+  auto apply = [&](VoiceId id) { paused ? backend.Pause(id) : backend.Resume(id); };
+  apply(main_.id);
+  for (const Voice& s : shots_) apply(s.id);
 }
 
 void AudioSource::Stop() {

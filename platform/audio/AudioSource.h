@@ -51,6 +51,7 @@ class AudioSource : public Component {
 
   bool CanPlay(const AudioClip* c, const char* what);
   float Loudness(float scale) const;
+  void SetPaused(bool paused);
   AudioService& service();
   void Advance(float seconds);
 
