@@ -9,6 +9,7 @@
 #include "platform/scene/AssetsDir.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace Baltrix::testing {
@@ -72,8 +73,11 @@ TEST_F(ShippedAssetsTest, EveryThemeHasAChapterAndEveryStageItsLayout) {
 
 TEST_F(ShippedAssetsTest, LayoutsNameKnownTemplatesAndValidTableRows) {
   const TableManager& tm = Load();
-  std::set<std::string> known;
-  for (const PieceTemplate& p : PieceTemplates()) known.insert(std::string(p.name));
+  std::map<std::string, PieceList> known;
+  for (const PieceTemplate& p : PieceTemplates()) known.emplace(std::string(p.name), p.list);
+  const auto inList = [&](const std::string& name, PieceList list) {
+    return known.contains(name) && known.at(name) == list;
+  };
   const auto rows = [](const auto& list) { return static_cast<int>(list->size()); };
   const auto inTable = [](int number, int count) { return number >= 1 && number <= count; };
   // The turret table a piece's obstacle number points into, if any.
@@ -92,17 +96,18 @@ TEST_F(ShippedAssetsTest, LayoutsNameKnownTemplatesAndValidTableRows) {
       finishes += o.Name == "Finish_Point";
       const bool deco = o.Name == DecoCubeTemplateName('A', layout.MapThema) ||
                         o.Name == DecoCubeTemplateName('B', layout.MapThema);
-      EXPECT_TRUE(known.contains(o.Name) || deco) << o.Name;
+      EXPECT_TRUE(inList(o.Name, PieceList::Object) || deco) << o.Name;
     }
     EXPECT_EQ(starts, 1);
     EXPECT_GE(finishes, 1);
     for (const ObstacleData& o : layout.ObstacleDeployList) {
-      EXPECT_TRUE(known.contains(o.Name)) << o.Name;
+      EXPECT_TRUE(inList(o.Name, PieceList::Obstacle)) << o.Name;
       if (const int n = turretRows(o.Name); n >= 0) {
         EXPECT_TRUE(inTable(o.Index, n)) << o.Name;
       }
     }
     for (const TrackData_Obstacle& t : layout.TrackObstacle_DeployList) {
+      EXPECT_TRUE(inList(t.Name, PieceList::TrackObstacle)) << t.Name;
       EXPECT_TRUE(inTable(t.TrackIndex, rows(tm.TrackList)));
       if (const int n = turretRows(t.Name); n >= 0) {
         EXPECT_TRUE(inTable(t.ObstacleIndex, n)) << t.Name;
@@ -110,6 +115,7 @@ TEST_F(ShippedAssetsTest, LayoutsNameKnownTemplatesAndValidTableRows) {
       EXPECT_GE(t.LocalPos_WayPoints.size(), 2u);
     }
     for (const TrackData_Wall& t : layout.TrackWall_DeployList) {
+      EXPECT_TRUE(inList(t.Name, PieceList::TrackWall)) << t.Name;
       EXPECT_TRUE(inTable(t.TrackIndex, rows(tm.TrackList)));
       EXPECT_GE(t.WallCount, 1);
       EXPECT_GE(t.LocalPos_WayPoints.size(), 2u);
