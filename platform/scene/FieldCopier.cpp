@@ -93,10 +93,13 @@ class FieldReplayer final : public FieldVisitor {
   std::size_t next_ = 0;
 };
 
-void FieldCopier::Copy(Component& from, Component& to, const Remap& remap) {
+void FieldCopier::Record(Component& from) {
   values_.clear();
   FieldRecorder recorder(values_);
   from.Fields(recorder);
+}
+
+void FieldCopier::Replay(Component& to, const Remap& remap) {
   FieldReplayer replayer(values_, remap);
   to.Fields(replayer);
 }

@@ -33,7 +33,13 @@ class Remap {
 class FieldCopier {
  public:
   FieldCopier() { values_.reserve(64); }
-  void Copy(Component& from, Component& to, const Remap& remap);
+  void Copy(Component& from, Component& to, const Remap& remap) {
+    Record(from);
+    Replay(to, remap);
+  }
+  // Record then Replay into the same component puts back what it held (an undo).
+  void Record(Component& from);
+  void Replay(Component& to, const Remap& remap = {});
 
  private:
   using Value = std::variant<bool, std::int32_t, float, double, std::string, Vector2, Vector3, Vector4, Quaternion,

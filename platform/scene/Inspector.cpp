@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Methods.h"
 #include "platform/core/World.h"
+#include "platform/scene/FieldCopier.h"
 #include "platform/scene/FieldSelector.h"
 #include "platform/scene/JsonFieldReader.h"
 #include "platform/scene/JsonFieldWriter.h"
@@ -138,9 +139,13 @@ void Inspector::Set(std::string_view path, std::string_view value) const {
   ConsoleRefResolver refs(world_);
   const JsonFieldReader::Context context{"", &refs, '.'};
   JsonFieldReader reader(context, named, Join(t.parts, t.parts.size() - 1), t.component->ClassName());
+  // A refused value must not leave a list half read: put every field back as it was.
+  FieldCopier before;
+  before.Record(*t.component);
   try {
     Select(t, reader);
   } catch (const SceneError& e) {
+    before.Replay(*t.component);
     throw InspectorError(e.what());
   }
 }

@@ -46,6 +46,8 @@ struct NodeHeader {
   }
 };
 
+constexpr int kMaxDepth = 100;
+
 std::string Where(const std::string& path) { return path.empty() ? "/" : path; }
 
 // References of one component: paths from its own object within its file, or "@Template".
@@ -116,11 +118,15 @@ const Json& SceneBuilder::Parse(std::string_view text, std::string file) {
 }
 
 GameObject& SceneBuilder::BuildRoot(const Json& node, std::string path, Transform* parent) {
-  return BuildNode(*sources_.back(), node, path, parent, true);
+  return BuildNode(*sources_.back(), node, path, parent, 0);
 }
 
 GameObject& SceneBuilder::BuildNode(Source& source, const Json& node, const std::string& path, Transform* parent,
-                                    bool root) {
+                                    int depth) {
+  const bool root = depth == 0;
+  // Far beyond any authored tree; a runaway file must not exhaust the stack.
+  if (depth > kMaxDepth)
+    throw SceneError(source.file, path, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
   if (!node.is_object()) throw SceneError(source.file, Where(path), "expected an object");
   if (!node.contains("name")) throw SceneError(source.file, Where(path), "missing \"name\"");
   NodeHeader h;
@@ -149,7 +155,7 @@ GameObject& SceneBuilder::BuildNode(Source& source, const Json& node, const std:
   if (auto it = node.find("children"); it != node.end()) {
     if (!it->is_array()) throw SceneError(source.file, path + "/children", "expected a list");
     for (std::size_t i = 0; i < it->size(); ++i)
-      BuildNode(source, (*it)[i], path + "/children/" + std::to_string(i), &go.transform(), false);
+      BuildNode(source, (*it)[i], path + "/children/" + std::to_string(i), &go.transform(), depth + 1);
   }
   return go;
 }

@@ -58,7 +58,8 @@ class SceneBuilder {
     bool active;
   };
 
-  GameObject& BuildNode(Source& source, const Json& node, const std::string& path, Transform* parent, bool root);
+  // `depth` 0 is a root of the file.
+  GameObject& BuildNode(Source& source, const Json& node, const std::string& path, Transform* parent, int depth);
   void BuildComponents(Source& source, GameObject& go, const Json& list, const std::string& path);
 
   World& world_;

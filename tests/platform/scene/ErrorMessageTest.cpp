@@ -81,6 +81,24 @@ TEST(ErrorMessageTest, BadTemplatesNameFileAndPathAndLeaveNothing) {
   }
 }
 
+TEST(ErrorMessageTest, RunawayNestingIsAnErrorNotACrash) {
+  std::string text, path;
+  for (int i = 0; i < 5000; ++i) text += R"({"name": "N", "children": [)";
+  text += "{\"name\": \"Leaf\"}";
+  for (int i = 0; i < 5000; ++i) text += "]}";
+  for (int i = 0; i < 101; ++i) path += "/children/0";
+  World world;
+  auto& library = world.Service<TemplateLibrary>();
+  try {
+    library.LoadText("Deep", text, "Deep.json");
+    FAIL() << "loaded";
+  } catch (const SceneError& e) {
+    EXPECT_EQ(e.path(), path);
+    EXPECT_EQ(e.message(), "objects nested more than 100 deep");
+  }
+  EXPECT_EQ(library.Find("Deep"), nullptr);
+}
+
 TEST(ErrorMessageTest, BadScenesNameFileAndPathAndLeaveNothing) {
   const BadFile cases[] = {
       {R"([])", "game.json: /: expected an object with \"objects\""},

@@ -136,6 +136,7 @@ TEST_F(InspectorTest, FaultsSayWhatIsWrong) {
       {"set", "Turret.Patterns.0.Shots", "1.5", "Turret.Patterns.0.Shots: expected an integer"},
       {"set", "Turret.Empty.Delay", "1", "Turret.Empty has no part 'Delay'"},
       {"set", "Turret.Scores.5", "1", "Turret.Scores has no part '5'"},
+      {"set", "Turret.Parts", "[\"Gun\", 1]", "Turret.Parts.1: expected a reference (a path or \"@Template\") or null"},
       {"set", "Turret.Cache", "{}", "Turret.Cache: cannot be given as text (a dictionary, set or callback)"},
       {"call", "Turret.Nope", nullptr,
        "no method 'Nope' in Turret (it has: Fire, AddShots, SetArmed, Scaled, Greet, Shift, NextColour, GetLabel)"},
@@ -162,6 +163,7 @@ TEST_F(InspectorTest, FaultsSayWhatIsWrong) {
   // Nothing was changed by the refused sets.
   EXPECT_EQ(turret->BulletSpeed, 2.5f);
   EXPECT_EQ(turret->Patterns.at(0).Shots, 3);
+  EXPECT_EQ(inspector.Get("Turret.Parts"), "[\"Barrel\",null]");
   ExpectError([&] { inspector.Reference("Turret.Shots"); }, "Turret.Shots is not a reference field");
 }
 
