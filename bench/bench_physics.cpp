@@ -2,8 +2,14 @@
 // ball and 30 bullets). Measures a sphere cast, a ray cast, and one frame of overlap detection and
 // report delivery, against Bullet's stock full discrete pass over the same world, whose pairs the
 // step must match.
-#include <benchmark/benchmark.h>
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/SphereCollider.h"
 
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -12,13 +18,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "platform/core/GameObject.h"
-#include "platform/core/World.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsScene.h"
-#include "platform/physics/SphereCollider.h"
 
 using namespace Engine;
 

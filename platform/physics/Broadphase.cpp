@@ -1,7 +1,6 @@
 #include "platform/physics/Broadphase.h"
 
 #include <btBulletCollisionCommon.h>
-
 #include <algorithm>
 
 namespace Engine {

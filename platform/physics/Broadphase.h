@@ -2,13 +2,13 @@
 // Bullet's collision world behind a plain interface: one collision object per collider slot,
 // used to cull candidates for queries and overlap tests (the exact tests are WorldShape's), and
 // Bullet's own full discrete pass as the yardstick the overlap step is checked against.
+#include "platform/physics/Bounds.h"
+#include "platform/physics/WorldShape.h"
+
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "platform/physics/Bounds.h"
-#include "platform/physics/WorldShape.h"
 
 namespace Engine {
 

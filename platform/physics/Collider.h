@@ -3,12 +3,12 @@
 // (position, rotation, scale); while enabled on an active object it is in the world's
 // PhysicsScene, seen by queries and overlap reports, and taken out the moment it is disabled,
 // deactivated or destroyed. Its tag and layer are its object's.
-#include <cstdint>
-
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/WorldShape.h"
+
+#include <cstdint>
 
 namespace Engine {
 

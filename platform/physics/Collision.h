@@ -1,9 +1,9 @@
 #pragma once
 // What a collision-begin report hands each side: the other collider and where the two meet.
 // Valid for the duration of the report.
-#include <vector>
-
 #include "platform/core/Math.h"
+
+#include <vector>
 
 namespace Engine {
 

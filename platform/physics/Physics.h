@@ -3,10 +3,10 @@
 // mask holds `1 << layer` for each layer to see; triggers are hit like solid colliders; a
 // collider that already overlaps the start is skipped; a zero direction never hits. The hit is
 // reset when nothing is hit.
-#include <limits>
-
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
+
+#include <limits>
 
 namespace Engine::Physics {
 

@@ -1,12 +1,12 @@
 #include "platform/physics/PhysicsScene.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/core/GameObject.h"
 #include "platform/physics/Broadphase.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Engine {
 

@@ -5,12 +5,12 @@
 // each collider's object: trigger enter/exit when either collider is a trigger, collision-begin
 // otherwise. Reports come exits first, then begins, each in the order the colliders were enabled.
 // A collider taken out while overlapping reports its exits at once, as it leaves.
+#include "platform/core/World.h"
+#include "platform/physics/RaycastHit.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "platform/core/World.h"
-#include "platform/physics/RaycastHit.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include "platform/physics/SphereCollider.h"
 
-#include <algorithm>
-
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Transform.h"
+
+#include <algorithm>
 
 namespace Engine {
 

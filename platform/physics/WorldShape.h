@@ -2,11 +2,11 @@
 // A collider's shape placed in the world: an oriented box (centre, unit axes, half sizes) or a
 // sphere (centre, radius), and the exact queries on it. Sizes are true sizes: no margins, so a
 // unit box is met 0.5 from its centre. Touching is not overlapping.
-#include <optional>
-#include <vector>
-
 #include "platform/core/Math.h"
 #include "platform/physics/Bounds.h"
+
+#include <optional>
+#include <vector>
 
 namespace Engine {
 

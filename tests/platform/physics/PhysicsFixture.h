@@ -1,14 +1,14 @@
 #pragma once
 // Small scenes for the physics tests: boxes and spheres on fresh objects, and a component that
 // writes every physics report its object receives into a shared journal.
-#include <string>
-#include <vector>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/SphereCollider.h"
+
+#include <string>
+#include <vector>
 
 struct ReportLog {
   std::vector<std::string> lines;

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
 #include "PhysicsFixture.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsScene.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace Engine;
 using Lines = std::vector<std::string>;

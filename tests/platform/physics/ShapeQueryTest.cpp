@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <optional>
-
 #include "PhysicsFixture.h"
 #include "platform/physics/Physics.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <optional>
 
 using namespace Engine;
 

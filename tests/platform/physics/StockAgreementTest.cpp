@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <random>
-
 #include "PhysicsFixture.h"
 #include "platform/physics/PhysicsScene.h"
+
+#include <gtest/gtest.h>
+#include <random>
 
 using namespace Engine;
 

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <random>
-
 #include "platform/physics/WorldShape.h"
+
+#include <gtest/gtest.h>
+#include <random>
 
 using namespace Engine;
 
