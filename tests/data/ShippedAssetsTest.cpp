@@ -7,6 +7,8 @@
 #include "data/load/TextFile.h"
 #include "data/stages/PieceTemplates.h"
 #include "platform/scene/AssetsDir.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/TemplateLibrary.h"
 
 #include <algorithm>
 #include <map>
@@ -15,23 +17,35 @@
 namespace Baltrix::testing {
 namespace {
 
+// TableManager as the game scene sets it up: sheets read from tables/<key>.tsv, layouts and
+// patterns from their files, templates by "@name".
+constexpr const char* kScene = R"({"version": 1, "objects": [
+  {"name": "SampleMaps"},
+  {"name": "TableManager", "components": [{"type": "Baltrix.TableManager",
+    "SampleMapGroup": "/SampleMaps",
+    "BallAsset": {"key": "Table_Ball", "sourceType": "TEXT_ASSET"},
+    "ConfigAsset": {"key": "Table_Config", "sourceType": "TEXT_ASSET"},
+    "LaserTurretAsset": {"key": "Table_Laser_Turret", "sourceType": "TEXT_ASSET"},
+    "StageAsset": {"key": "Table_Stage", "sourceType": "TEXT_ASSET"},
+    "TimerTurretAsset": {"key": "Table_Timer_Turret", "sourceType": "TEXT_ASSET"},
+    "TrackAsset": {"key": "Table_Track", "sourceType": "TEXT_ASSET"},
+    "MapDataFile": "stages/map_deploy_info.json",
+    "AttackPatternDataFile": "attack_patterns.json",
+    "Template_Objects": ["@Wall_Straight", "@Gold"]}]}
+]})";
+
 class ShippedAssetsTest : public TableFixture {
  protected:
   TableManager& Load() {
-    return Make([](TableManager& t) {
-      const auto fromSheet = [](NorrikLab::DataAsset<>& asset, const char* key) {
-        asset.key = key;
-        asset.sourceType = NorrikLab::SourceType::TEXT_ASSET;
-      };
-      fromSheet(t.BallAsset, "Table_Ball");
-      fromSheet(t.ConfigAsset, "Table_Config");
-      fromSheet(t.LaserTurretAsset, "Table_Laser_Turret");
-      fromSheet(t.StageAsset, "Table_Stage");
-      fromSheet(t.TimerTurretAsset, "Table_Timer_Turret");
-      fromSheet(t.TrackAsset, "Table_Track");
-      t.MapDataFile = "stages/map_deploy_info.json";
-      t.AttackPatternDataFile = "attack_patterns.json";
-    });
+    auto& templates = world().Service<Engine::TemplateLibrary>();
+    templates.LoadText("Wall_Straight", R"({"name": "Wall_Straight"})", "Wall_Straight.json");
+    templates.LoadText("Gold", R"({"name": "Gold"})", "Gold.json");
+    Engine::LoadSceneText(world(), kScene, "game.json");
+    TableManager* tm = TableManager::Instance();
+    EXPECT_NE(tm, nullptr);
+    EXPECT_EQ(tm->ObjectNameTemplateDic.at("Gold").get(), templates.Find("Gold"));
+    EXPECT_EQ(tm->SampleMapGroup.get(), &world().Find("SampleMaps")->transform());
+    return *tm;
   }
 };
 
