@@ -19,15 +19,17 @@ TEST(SceneLoadTest, BuildsEverythingThenWakesRootsInFileOrder) {
     {"name": "Hidden", "active": false, "components": [{"type": "Probe"}]},
     {"name": "Canvas", "components": [{"type": "Probe", "Other": "Title/StartBtn"}], "children": [
       {"name": "Title", "children": [
-        {"name": "StartBtn", "components": [{"type": "Probe", "Other": "../.."}]}]}]}
+        {"name": "StartBtn", "components": [{"type": "Probe", "Other": "../.."}]}]}]},
+    {"name": "Off", "components": [{"type": "Probe", "enabled": false}]}
   ]})", "game.json");
 
   // Creation steps as each root appears; the hidden root waits.
   const auto& log = world.Service<StepLog>().lines;
-  EXPECT_EQ(log, (std::vector<std::string>{"Manager.Awake", "Canvas.Awake", "StartBtn.Awake"}));
+  // A disabled component is created like the others but never started.
+  EXPECT_EQ(log, (std::vector<std::string>{"Manager.Awake", "Canvas.Awake", "StartBtn.Awake", "Off.Awake"}));
   std::vector<std::string> roots;
   for (GameObject* go : world.RootObjects()) roots.push_back(go->name);
-  EXPECT_EQ(roots, (std::vector<std::string>{"Manager", "Hidden", "Canvas"}));
+  EXPECT_EQ(roots, (std::vector<std::string>{"Manager", "Hidden", "Canvas", "Off"}));
 
   auto* manager = world.Find("Manager")->GetComponent<Turret>();
   GameObject* startBtn = world.Find("StartBtn");
@@ -42,6 +44,6 @@ TEST(SceneLoadTest, BuildsEverythingThenWakesRootsInFileOrder) {
 
   // Start steps come with the first frame, in the same order.
   world.Step(1.0f / 60);
-  EXPECT_EQ(log, (std::vector<std::string>{"Manager.Awake", "Canvas.Awake", "StartBtn.Awake", "Canvas.Start",
-                                           "StartBtn.Start"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Manager.Awake", "Canvas.Awake", "StartBtn.Awake", "Off.Awake",
+                                           "Canvas.Start", "StartBtn.Start"}));
 }
