@@ -3,6 +3,7 @@
 #include "data/load/AttackPatternFile.h"
 #include "data/load/MapDeployInfoFile.h"
 #include "data/load/TableAssetFile.h"
+#include "data/tables/BallType.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Methods.h"
@@ -47,6 +48,7 @@ void TableManager::Awake() {
                        !MapDataFile.empty() || !AttackPatternDataFile.empty();
   if (anyFile) LoadAssetFiles(Engine::FindAssetsDir());
   InitializeTables();
+  CheckRecords();
   BuildIndexes();
 }
 
@@ -70,6 +72,31 @@ void TableManager::InitializeTables() {
   TrackList = Initialize<Table_TrackManager>(TrackAsset);
   if (configs->empty()) throw std::runtime_error("Table_Config: the configuration table has no row");
   Config_Property = *configs->front();
+}
+
+// Values the game uses as positions or enumeration values; a bad one would only show much later,
+// as a wrong stage, a missing wall template or a turret without a pattern.
+void TableManager::CheckRecords() const {
+  const auto fail = [](const char* table, int index, const std::string& what) {
+    throw std::runtime_error(std::string(table) + " INDEX " + std::to_string(index) + ": " + what);
+  };
+  for (std::size_t i = 0; i < StageList->size(); ++i) {
+    const Table_Stage& stage = *(*StageList)[i];
+    if (stage.DATA_INDEX != static_cast<std::int32_t>(i))
+      fail("Table_Stage", stage.INDEX,
+           "DATA_INDEX " + std::to_string(stage.DATA_INDEX) + " is not the row's position " + std::to_string(i));
+    if (stage.THEMA < 0 || stage.THEMA >= ThemaColorCount)
+      fail("Table_Stage", stage.INDEX, "THEMA " + std::to_string(stage.THEMA) + " is not a theme (0 to 3)");
+  }
+  for (const auto& ball : *Shop_Ball_List)
+    if (ball->BALLTYPE < 0 || ball->BALLTYPE > static_cast<int>(BallType::THROUGH))
+      fail("Table_Ball", ball->INDEX, "BALLTYPE " + std::to_string(ball->BALLTYPE) + " is not a ball type (0 to 5)");
+  const auto patterns = static_cast<std::int32_t>(AttackPatternData.AttackPatternList.size());
+  for (const auto& turret : *Timer_TurretList)
+    if (turret->ATTACK_PATTERN < 1 || turret->ATTACK_PATTERN > patterns)
+      fail("Table_Timer_Turret", turret->INDEX,
+           "ATTACK_PATTERN " + std::to_string(turret->ATTACK_PATTERN) + " names none of the " +
+               std::to_string(patterns) + " attack patterns");
 }
 
 void TableManager::BuildIndexes() {

@@ -2,8 +2,9 @@
 // Loads the six tables at its creation step (before any start step) and keeps what the game looks
 // things up by: the managers' own element lists, stages per theme, balls by INDEX and by
 // TEMPLATE_INDEX, templates by name, plus the stage layouts, the attack patterns and the title
-// preview maps. A loading fault throws out of the creation step and the remaining steps do not
-// run. Its slot is filled by the first Instance() read, not by the creation step.
+// preview maps. A loading fault (a bad file, a duplicate ID or template name, no configuration
+// row, a stage whose DATA_INDEX is not its position, a THEMA or BALLTYPE out of range, a turret
+// naming no attack pattern) throws out of the creation step and the remaining steps do not run. Its slot is filled by the first Instance() read, not by the creation step.
 #include "data/patterns/Data_AttackPattern.h"
 #include "data/stages/MapDeployInfo.h"
 #include "data/tables/GameTables.h"
@@ -80,6 +81,7 @@ class TableManager : public MonoSingleton<TableManager> {
  private:
   void LoadAssetFiles(const std::filesystem::path& assets);
   void InitializeTables();
+  void CheckRecords() const;
   void BuildIndexes();
 };
 

@@ -30,6 +30,12 @@ inline Table_StageJson Stage(int index, ThemaColor thema, int charter, int stage
   return s;
 }
 
+// The rows in play order, each DATA_INDEX its own position.
+inline std::vector<Table_StageJson> Numbered(std::vector<Table_StageJson> stages) {
+  for (std::size_t i = 0; i < stages.size(); ++i) stages[i].DATA_INDEX = static_cast<int>(i);
+  return stages;
+}
+
 inline Table_BallJson Ball(int index, int templateIndex, const char* name) {
   Table_BallJson b;
   b.INDEX = index;

@@ -11,8 +11,9 @@ using TableManagerTest = TableFixture;
 
 // Two chapters of BLUE, one of RED; GREEN and YELLOW have none.
 std::vector<Table_StageJson> SixStages() {
-  return {Stage(11, ThemaColor::BLUE, 1, 1), Stage(12, ThemaColor::BLUE, 1, 2), Stage(13, ThemaColor::BLUE, 1, 3),
-          Stage(21, ThemaColor::RED, 2, 1),  Stage(22, ThemaColor::RED, 2, 2),  Stage(31, ThemaColor::BLUE, 3, 1)};
+  return Numbered({Stage(11, ThemaColor::BLUE, 1, 1), Stage(12, ThemaColor::BLUE, 1, 2),
+                   Stage(13, ThemaColor::BLUE, 1, 3), Stage(21, ThemaColor::RED, 2, 1),
+                   Stage(22, ThemaColor::RED, 2, 2), Stage(31, ThemaColor::BLUE, 3, 1)});
 }
 
 TEST_F(TableManagerTest, StagesAreGroupedByThemeInStageOrderAndEmptyThemesHaveNoEntry) {
@@ -75,7 +76,7 @@ TEST_F(TableManagerTest, GetStartStageDataFindsTheChaptersFirstStage) {
 
 TEST_F(TableManagerTest, GetStartStageDataWithoutAFirstStageLogsAndFallsBackToPositionZero) {
   TableManager& tm = Make([](TableManager& t) {
-    t.StageAsset.datas = {Stage(5, ThemaColor::BLUE, 1, 2), Stage(6, ThemaColor::BLUE, 1, 3)};
+    t.StageAsset.datas = Numbered({Stage(5, ThemaColor::BLUE, 1, 2), Stage(6, ThemaColor::BLUE, 1, 3)});
   });
   Engine::LogCapture log;
   EXPECT_EQ(tm.GetStartStageData(1)->INDEX, 5);
@@ -106,6 +107,32 @@ TEST_F(TableManagerTest, LoadingFaultsStopTheCreationStep) {
        "two templates are named 'Gold'"},
       {"missing template", [](TableManager& t, Engine::World&) { t.Template_Objects.resize(1); },
        "Template_Objects[0] holds no template"},
+      {"stage out of place",
+       [](TableManager& t, Engine::World&) {
+         t.StageAsset.datas = Numbered({Stage(5, ThemaColor::BLUE, 1, 1), Stage(6, ThemaColor::BLUE, 1, 2)});
+         t.StageAsset.datas[1].DATA_INDEX = 0;
+       },
+       "Table_Stage INDEX 6: DATA_INDEX 0 is not the row's position 1"},
+      {"theme out of range",
+       [](TableManager& t, Engine::World&) {
+         t.StageAsset.datas = {Stage(5, ThemaColor::BLUE, 1, 1)};
+         t.StageAsset.datas[0].THEMA = 4;
+       },
+       "Table_Stage INDEX 5: THEMA 4 is not a theme"},
+      {"ball type out of range",
+       [](TableManager& t, Engine::World&) {
+         t.BallAsset.datas = {Ball(3, 0, "odd")};
+         t.BallAsset.datas[0].BALLTYPE = 6;
+       },
+       "Table_Ball INDEX 3: BALLTYPE 6"},
+      {"turret without a pattern",
+       [](TableManager& t, Engine::World&) {
+         t.AttackPatternData.OnInputData(1, {AttackPatternSet(0, 0)});
+         t.TimerTurretAsset.datas.resize(1);
+         t.TimerTurretAsset.datas[0].INDEX = 8;
+         t.TimerTurretAsset.datas[0].ATTACK_PATTERN = 2;
+       },
+       "Table_Timer_Turret INDEX 8: ATTACK_PATTERN 2 names none of the 1 attack patterns"},
       {"duplicate stage INDEX",
        [](TableManager& t, Engine::World&) {
          t.StageAsset.datas = {Stage(5, ThemaColor::BLUE, 1, 1), Stage(5, ThemaColor::BLUE, 1, 2)};
