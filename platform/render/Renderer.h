@@ -2,7 +2,9 @@
 // Base of everything drawn: the materials, one per sub-mesh, and the enabled flag. While enabled
 // on an active object a renderer is in its world's RenderScene, which is what a frame draws.
 // `materials` are shared (several renderers may hold one); material() gives this renderer its
-// own copy of the first one on first use, as a renderer's changes of its own look need.
+// own copy of the first one on first use, as a renderer's changes of its own look need. Scene
+// files give the materials' settings in place; a copy of a template gets materials of its own
+// with the template's settings.
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
 
