@@ -1,0 +1,67 @@
+#pragma once
+// The music and the sound effects, both gated by GameManager::SoundSwitch. SoundResources holds
+// one clip per SoundType value, at that position; effects play as overlapping one-shots on
+// Audio_SFX. The start step applies the sound switch to the music.
+#include "foundation/singleton/MonoSingleton.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Fields.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Baltrix {
+
+enum class SoundType : std::int32_t {
+  BGM = 0,
+  BUTTON = 1,
+  GAME_START = 2,
+  GAME_END = 3,
+  GAME_FAIL = 4,
+  SHIELD_ON = 5,
+  SHIELD_OFF = 6,
+  BALL_BOUNCE = 7,
+  BALL_PAUSE = 8,
+  BALL_SPEED = 9,
+  BREAK_WALL = 10,
+  DEAD_WALL = 11,
+  TURRET_FIRE = 12,
+  EXPLOSION = 13,
+  GOLD_EXPLOSION = 14,
+  GET_GOLD = 15,
+  POSITIVE = 16,
+  NEGATIVE = 17,
+};
+BALTRIX_ENUM(SoundType, {0, "BGM"}, {1, "BUTTON"}, {2, "GAME_START"}, {3, "GAME_END"}, {4, "GAME_FAIL"},
+             {5, "SHIELD_ON"}, {6, "SHIELD_OFF"}, {7, "BALL_BOUNCE"}, {8, "BALL_PAUSE"}, {9, "BALL_SPEED"},
+             {10, "BREAK_WALL"}, {11, "DEAD_WALL"}, {12, "TURRET_FIRE"}, {13, "EXPLOSION"},
+             {14, "GOLD_EXPLOSION"}, {15, "GET_GOLD"}, {16, "POSITIVE"}, {17, "NEGATIVE"})
+
+inline constexpr int SoundTypeCount = 18;
+
+class SoundManager : public MonoSingleton<SoundManager> {
+  BALTRIX_COMPONENT_NS(Baltrix, SoundManager)
+
+ public:
+  static constexpr float DefaultVolume = 0.5f;
+
+  Engine::Ref<Engine::AudioSource> Audio_BGM;
+  Engine::Ref<Engine::AudioSource> Audio_SFX;
+  std::vector<std::shared_ptr<Engine::AudioClip>> SoundResources;
+
+  // Plays the music when the sound switch is on, pauses it otherwise.
+  void OnCheckAndPlay_BGM();
+  // Effect `index` once, at `volume` (0..1), when the sound switch is on. An index without a
+  // clip is logged as an error and plays nothing.
+  void OnPlaySFX_Sound(int index);
+  void OnPlaySFX_Sound(int index, float volume);
+  void OnPlaySFX_Sound(SoundType type, float volume = DefaultVolume) {
+    OnPlaySFX_Sound(static_cast<int>(type), volume);
+  }
+
+  void Start() override;
+  void Fields(Engine::FieldVisitor& v) override;
+  void Methods(Engine::MethodVisitor& m) override;
+};
+
+}  // namespace Baltrix
