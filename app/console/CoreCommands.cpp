@@ -1,5 +1,6 @@
 #include "app/console/CoreCommands.h"
 
+#include "app/console/CommandText.h"
 #include "app/console/Console.h"
 #include "app/shell/Session.h"
 #include "platform/core/Log.h"
@@ -14,19 +15,6 @@ namespace Baltrix::App {
 
 namespace {
 constexpr long kMaxFrames = 100'000'000;  // about 19 days of game at 60 frames a second
-
-void Expect(const CommandLine& line, std::size_t count, const char* usage) {
-  if (line.args.size() != count) throw ConsoleError(std::string("usage: ") + usage);
-}
-
-double Number(const std::string& text, const char* what) {
-  double v = 0;
-  const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
-  const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
-    throw ConsoleError(std::string(what) + " must be a number, not \"" + text + "\"");
-  return v;
-}
 
 long FrameCount(const std::string& text) {
   long n = -1;
@@ -45,15 +33,6 @@ void StepFrames(Session& session, long count, Reply& reply) {
   if (stepped < count) reply["interrupted"] = true;
 }
 
-// Floats as their shortest text, so 0.1f reads 0.1 rather than 0.10000000149011612.
-double AsShortestDouble(float f) {
-  char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-  double d = f;
-  std::from_chars(buf, end, d);
-  return d;
-}
-
 const char* LevelName(Engine::LogLevel level) {
   switch (level) {
     case Engine::LogLevel::Warning:
@@ -69,12 +48,12 @@ const char* LevelName(Engine::LogLevel level) {
 
 void AddCoreCommands(Console& console, Session& session) {
   console.Add("frames", "frames N", [&session](const CommandLine& line, Reply& reply) {
-    Expect(line, 1, "frames N");
+    ExpectArgs(line, 1, "frames N");
     StepFrames(session, FrameCount(line.args[0]), reply);
   });
 
   console.Add("wait", "wait SECONDS", [&session](const CommandLine& line, Reply& reply) {
-    Expect(line, 1, "wait SECONDS");
+    ExpectArgs(line, 1, "wait SECONDS");
     const double seconds = Number(line.args[0], "SECONDS");
     if (seconds < 0) throw ConsoleError("SECONDS must not be negative");
     const double frames = std::ceil(seconds / HeadlessRunner::kFrameSeconds - 1e-6);
@@ -114,7 +93,7 @@ void AddCoreCommands(Console& console, Session& session) {
       reply["value"] = *i;
     } else if (const auto* f = std::get_if<float>(value)) {
       reply["type"] = "float";
-      reply["value"] = AsShortestDouble(*f);
+      reply["value"] = ShortestDouble(*f);
     } else {
       reply["type"] = "string";
       reply["value"] = std::get<std::string>(*value);
@@ -122,14 +101,14 @@ void AddCoreCommands(Console& console, Session& session) {
   });
 
   console.Add("log", "log", [](const CommandLine& line, Reply& reply) {
-    Expect(line, 0, "log");
+    ExpectArgs(line, 0, "log");
     Reply lines = Reply::array();
     for (const auto& l : Engine::Debug::TakeLines()) lines.push_back({{"level", LevelName(l.level)}, {"text", l.text}});
     reply["lines"] = std::move(lines);
   });
 
   console.Add("quit", "quit", [&session](const CommandLine& line, Reply&) {
-    Expect(line, 0, "quit");
+    ExpectArgs(line, 0, "quit");
     session.console().RequestQuit();
   });
 }

@@ -16,6 +16,7 @@ struct Options {
   Mode mode = Mode::Windowed;
   std::string dataDir;    // empty: the default data folder
   std::string assetsDir;  // empty: searched for
+  std::string scene;      // empty: the game scene of the assets, when there is one
   std::optional<std::uint64_t> seed;
   std::string script;  // a file, "-" for standard input, empty for none
   bool help = false;

@@ -1,11 +1,12 @@
 #include "app/shell/Session.h"
 
 #include "app/console/CoreCommands.h"
+#include "app/console/GameCommands.h"
 #include "app/shell/RunMode.h"
+#include "app/shell/StartScene.h"
 #include "platform/core/Log.h"
 #include "platform/os/DataDir.h"
 #include "platform/os/UrlOpener.h"
-#include "platform/scene/AssetsDir.h"
 
 #include <chrono>
 #include <csignal>
@@ -35,13 +36,12 @@ Session::Session(const Options& options, QuitSignals& signals)
       seed_(SeedFor(options)),
       prefs_(dataDir_ / Engine::PrefsStore::kFileName),
       runner_(world_, signals) {
-  // An assets folder named on the command line must exist; otherwise it is searched for when
-  // the game's data is first loaded.
-  if (!options.assetsDir.empty()) Engine::FindAssetsDir(options.assetsDir);
   const RunMode mode = ChooseRunMode(options.mode, DisplayReachable());
   Engine::Debug::Log(mode.note);
   if (mode.headless) world_.Service<Engine::UrlOpener>().program.clear();
+  LoadStartScene(world_, options);
   AddCoreCommands(console_, *this);
+  AddGameCommands(console_, *this);
   if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
 }
 

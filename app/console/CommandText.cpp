@@ -1,0 +1,38 @@
+#include "app/console/CommandText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Baltrix::App {
+
+void ExpectArgs(const CommandLine& line, std::size_t count, std::string_view usage) {
+  if (line.args.size() != count) throw ConsoleError("usage: " + std::string(usage));
+}
+
+double Number(const std::string& text, std::string_view what) {
+  double v = 0;
+  const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
+  const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    throw ConsoleError(std::string(what) + " must be a number, not \"" + text + "\"");
+  return v;
+}
+
+std::string_view AfterFirstWord(const CommandLine& line) {
+  std::string_view rest = line.rest;
+  const auto end = rest.find_first_of(" \t");
+  if (end == std::string_view::npos) return {};
+  rest.remove_prefix(end);
+  const auto first = rest.find_first_not_of(" \t");
+  return first == std::string_view::npos ? std::string_view{} : rest.substr(first);
+}
+
+double ShortestDouble(float f) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  double d = f;
+  std::from_chars(buf, end, d);
+  return d;
+}
+
+}  // namespace Baltrix::App

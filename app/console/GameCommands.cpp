@@ -1,0 +1,11 @@
+#include "app/console/GameCommands.h"
+
+namespace Baltrix::App {
+
+void AddGameCommands(Console& console, Session& session) {
+  AddInspectorCommands(console, session);
+  AddPointerCommands(console, session);
+  AddScreenshotCommand(console);
+}
+
+}  // namespace Baltrix::App

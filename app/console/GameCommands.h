@@ -1,0 +1,21 @@
+#pragma once
+// The commands that reach into the running game. Inspector commands find classes, fields and
+// methods through the components' own field and method lists, so a class that lands in the game
+// is reachable with no change here:
+//   get Class.Field            -> "value"
+//   set Class.Field VALUE      -> "value" (read back after setting)
+//   call Class.Method [ARG]    -> "result" (null for none)
+// Pointer commands play input through the world's input service: `aim H V`, `drag X1 Y1 X2 Y2`.
+// `screenshot FILE` needs a window and refuses without one.
+namespace Baltrix::App {
+
+class Console;
+class Session;
+
+void AddInspectorCommands(Console& console, Session& session);
+void AddPointerCommands(Console& console, Session& session);
+void AddScreenshotCommand(Console& console);
+// All of the above.
+void AddGameCommands(Console& console, Session& session);
+
+}  // namespace Baltrix::App

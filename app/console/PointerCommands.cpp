@@ -1,0 +1,64 @@
+#include "app/console/CommandText.h"
+#include "app/console/GameCommands.h"
+#include "app/shell/Session.h"
+#include "platform/input/InputService.h"
+#include "platform/input/Joystick.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Baltrix::App {
+
+namespace {
+constexpr std::string_view kAim = "aim H V";
+constexpr std::string_view kDrag = "drag X1 Y1 X2 Y2";
+
+Reply Pair(Engine::Vector2 v) { return Reply::array({ShortestDouble(v.x), ShortestDouble(v.y)}); }
+
+// Plays a mouse gesture the way a finger makes it, one frame per step, so the game sees the
+// finger down before it moves and the move before the release. `during` runs after the move's
+// frame, while the finger is still down.
+template <class During>
+void Gesture(Session& session, Engine::Vector2 from, Engine::Vector2 to, Reply& reply, During during) {
+  auto& input = session.world().Service<Engine::InputService>();
+  if (input.IsPointerDown(Engine::MousePointerId)) throw ConsoleError("the mouse pointer is already down");
+  reply["from"] = Pair(from);
+  reply["to"] = Pair(to);
+  input.PointerDown(Engine::MousePointerId, from);
+  long stepped = session.runner().StepFrames(1);
+  input.PointerMove(Engine::MousePointerId, to);
+  stepped += session.runner().StepFrames(1);
+  during();
+  input.PointerUp(Engine::MousePointerId, to);
+  stepped += session.runner().StepFrames(1);
+  reply["frames"] = stepped;
+  reply["frame"] = session.world().time.frameCount;
+  if (stepped < 3) reply["interrupted"] = true;
+}
+
+float Coordinate(const std::string& text, std::string_view what) { return static_cast<float>(Number(text, what)); }
+}  // namespace
+
+void AddPointerCommands(Console& console, Session& session) {
+  console.Add("aim", std::string(kAim), [&session](const CommandLine& line, Reply& reply) {
+    ExpectArgs(line, 2, kAim);
+    const Engine::Vector2 aim{Coordinate(line.args[0], "H"), Coordinate(line.args[1], "V")};
+    auto* joystick = session.world().FindObjectOfType<Engine::Joystick>();
+    if (!joystick || !joystick->isActiveAndEnabled()) throw ConsoleError("no active Joystick in the scene");
+    const Engine::Vector2 centre = joystick->backgroundPosition;
+    const Engine::Vector2 radius = joystick->radius();
+    // Read through the reference, not the pointer: the gesture's frames may destroy it.
+    const Engine::Ref<Engine::Joystick> stick(*joystick);
+    Gesture(session, centre, centre + aim * radius, reply, [&] {
+      reply["input"] = stick ? Pair(stick->Direction()) : Reply(nullptr);
+    });
+  });
+
+  console.Add("drag", std::string(kDrag), [&session](const CommandLine& line, Reply& reply) {
+    ExpectArgs(line, 4, kDrag);
+    const Engine::Vector2 from{Coordinate(line.args[0], "X1"), Coordinate(line.args[1], "Y1")};
+    const Engine::Vector2 to{Coordinate(line.args[2], "X2"), Coordinate(line.args[3], "Y2")};
+    Gesture(session, from, to, reply, [] {});
+  });
+}
+
+}  // namespace Baltrix::App

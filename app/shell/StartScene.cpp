@@ -1,0 +1,37 @@
+#include "app/shell/StartScene.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/AssetsDir.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/TemplateLibrary.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Baltrix::App {
+
+namespace fs = std::filesystem;
+
+void LoadStartScene(Engine::World& world, const Options& options) {
+  std::optional<fs::path> assets;
+  try {
+    assets = Engine::FindAssetsDir(options.assetsDir);
+  } catch (const std::runtime_error& e) {
+    // A folder named on the command line must exist; a searched one may be missing while a
+    // scene of its own is given.
+    if (!options.assetsDir.empty() || options.scene.empty()) throw;
+  }
+  if (assets && fs::is_directory(*assets / "templates"))
+    world.Service<Engine::TemplateLibrary>().LoadDirectory(*assets / "templates");
+  fs::path scene = options.scene;
+  if (scene.empty()) {
+    scene = *assets / "scene" / "game.json";
+    if (!fs::exists(scene)) {
+      Engine::Debug::Log("no game scene at " + scene.string() + ": the world starts empty");
+      return;
+    }
+  }
+  Engine::LoadScene(world, scene);
+}
+
+}  // namespace Baltrix::App
