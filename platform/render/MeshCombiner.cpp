@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,17 +12,12 @@ namespace Engine {
 namespace {
 
 bool Usable(const CombineInstance& part, std::size_t at) {
-  const std::string where = "mesh merge: part " + std::to_string(at);
-  if (!part.mesh) {
-    Debug::LogWarning(where + " has no mesh; left out");
-    return false;
-  }
-  if (part.materialIndex < 0 || part.subMeshIndex < -1 || part.subMeshIndex >= part.mesh->subMeshCount()) {
-    Debug::LogWarning(where + " ('" + part.mesh->name + "') names material " + std::to_string(part.materialIndex) +
-                      ", sub-mesh " + std::to_string(part.subMeshIndex) + "; left out");
-    return false;
-  }
-  return true;
+  const char* problem = !part.mesh ? "has no mesh"
+                        : part.materialIndex < 0 || part.subMeshIndex < -1 || part.subMeshIndex >= part.mesh->subMeshCount()
+                            ? "names a material or sub-mesh that does not exist"
+                            : nullptr;
+  if (problem) Debug::LogWarning("mesh merge: part " + std::to_string(at) + " " + problem + "; left out");
+  return !problem;
 }
 
 }  // namespace
@@ -54,14 +50,20 @@ Mesh MeshCombiner::Combine(std::span<const CombineInstance> parts, std::string n
   for (const CombineInstance* part : used) {
     const Mesh& m = *part->mesh;
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(part->transform)));
-    const bool mirrored = glm::determinant(glm::mat3(part->transform)) < 0;
+    const glm::mat3 linear(part->transform);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    const bool mirrored = glm::determinant(linear) < 0;
+    // A turn without scale keeps every normal's length: only scaled parts need normalising.
+    const glm::mat3 gram = glm::transpose(linear) * linear;
+    bool rigid = true;
+    for (int c = 0; c < 3; ++c)
+      for (int r = 0; r < 3; ++r) rigid &= std::abs(gram[c][r] - (c == r ? 1.0f : 0.0f)) < 1e-5f;
     for (const Vector3& v : m.vertices()) vertices.push_back(Vector3(part->transform * Vector4(v, 1)));
     if (anyNormals) {
       if (m.normals().empty())
         normals.resize(vertices.size(), Vector3{0, 0, 0});
       else
-        for (const Vector3& n : m.normals()) normals.push_back(Normalized(normalMatrix * n));
+        for (const Vector3& n : m.normals()) normals.push_back(rigid ? normalMatrix * n : Normalized(normalMatrix * n));
     }
     if (anyColors) {
       if (m.colors().empty())

@@ -90,6 +90,7 @@ TEST(MeshCombiner, OffsetsIndicesAppliesMatricesAndGroupsByMaterial) {
     const Vector3 q = merged.vertices()[24 + v], expected{p.z, p.y, 5 - p.x};  // yaw 90: +z turns to +x
     EXPECT_NEAR(Distance(q, expected), 0, 1e-5f) << v;
     const Vector3 n = cube->normals()[v];
+    EXPECT_NEAR(Distance(merged.normals()[v], n), 0, 1e-6f) << v << " a stretched part keeps unit normals";
     EXPECT_NEAR(Distance(merged.normals()[24 + v], Vector3(n.z, n.y, -n.x)), 0, 1e-5f) << v;
   }
   EXPECT_NEAR(Distance(merged.bounds().min, {-0.5f, -0.5f, -0.5f}), 0, 1e-5f);
@@ -128,7 +129,7 @@ TEST(MeshCombiner, UnusablePartsAreLoggedAndLeftOut) {
   EXPECT_EQ(merged.vertexCount(), 24u);
   EXPECT_EQ(merged.subMeshCount(), 1);
   EXPECT_TRUE(log.Contains("part 0 has no mesh", LogLevel::Warning));
-  EXPECT_TRUE(log.Contains("part 1", LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("part 1 names a material or sub-mesh that does not exist", LogLevel::Warning));
   EXPECT_TRUE(log.Contains("part 2", LogLevel::Warning));
 
   const Mesh empty = MeshCombiner::Combine({});
