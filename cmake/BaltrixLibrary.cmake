@@ -1,19 +1,8 @@
-# Our libraries register component types from static initialisers, so every consumer links them
-# whole-archive (a type named only in a scene or template file must still be there). CMake refuses
-# a library linked both with and without that feature, so every link to one of ours goes through
-# baltrix_wrap_deps, and theirs stay plain.
-function(baltrix_wrap_deps out)
-  get_property(ours GLOBAL PROPERTY BALTRIX_LIBRARIES)
-  set(wrapped)
-  foreach(dep ${ARGN})
-    if(dep IN_LIST ours)
-      list(APPEND wrapped "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
-    else()
-      list(APPEND wrapped ${dep})
-    endif()
-  endforeach()
-  set(${out} ${wrapped} PARENT_SCOPE)
-endfunction()
+# Our libraries register component types from static initialisers, so an executable must load
+# every member of each of our archives (a type named only in a scene or template file must still be
+# there). Libraries link each other plainly; an executable gets the whole closure of our archives
+# once, between --whole-archive and --no-whole-archive, ahead of the plain links, so no archive
+# member can be loaded twice whatever order the libraries are named in.
 
 # baltrix_library(NAME DIRS dir... [DEPS target...])
 # One static library from every .cpp under the given folders (relative to the current list file).
@@ -26,15 +15,38 @@ function(baltrix_library name)
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  baltrix_wrap_deps(deps ${ARG_DEPS})
-  target_link_libraries(${name} PUBLIC ${deps})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY BALTRIX_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY BALTRIX_DEPS_${name} ${ARG_DEPS})
+endfunction()
+
+# Our libraries reachable from the given ones, each once.
+function(baltrix_closure out)
+  get_property(ours GLOBAL PROPERTY BALTRIX_LIBRARIES)
+  set(result)
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo lib)
+    if(lib IN_LIST ours AND NOT lib IN_LIST result)
+      list(APPEND result ${lib})
+      get_property(deps GLOBAL PROPERTY BALTRIX_DEPS_${lib})
+      list(APPEND todo ${deps})
+    endif()
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
 # baltrix_link_whole(TARGET lib...): links an executable to our libraries (and any others).
 function(baltrix_link_whole target)
-  baltrix_wrap_deps(deps ${ARGN})
-  target_link_libraries(${target} PRIVATE ${deps})
+  baltrix_closure(closure ${ARGN})
+  set(whole)
+  foreach(lib ${closure})
+    list(APPEND whole "$<TARGET_FILE:${lib}>")
+  endforeach()
+  if(whole)
+    target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${whole} -Wl,--no-whole-archive)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
 # baltrix_test(NAME DIR dir [DEPS target...])
