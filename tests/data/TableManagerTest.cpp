@@ -39,6 +39,10 @@ TEST_F(TableManagerTest, ListsAreTheManagersOwnAndTheCleanUpEmptiesThem) {
   EXPECT_EQ(tm.StageList, Table_StageManager::Instance()->GetAllObjects());
   EXPECT_EQ(tm.Shop_Ball_List, Table_BallManager::Instance()->GetAllObjects());
   EXPECT_EQ(tm.Config_Property.INDEX, 1);
+  // Each manager came into being on its own root object, named with its full class name.
+  Engine::GameObject* stages = world().Find("Baltrix.Table_StageManager");
+  ASSERT_NE(stages, nullptr);
+  EXPECT_EQ(stages->GetComponent<Table_StageManager>(), Table_StageManager::Instance());
 
   world().DestroyImmediate(&tm.gameObject());
   EXPECT_TRUE(Table_StageManager::Instance()->GetAllObjects()->empty());
