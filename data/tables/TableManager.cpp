@@ -10,6 +10,8 @@
 #include "platform/scene/AssetsDir.h"
 #include "platform/tween/Tweens.h"
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace Baltrix {
@@ -18,16 +20,11 @@ BALTRIX_REGISTER_COMPONENT(TableManager)
 
 namespace {
 
-template <class Asset>
-bool FromTextAsset(const Asset& asset) {
-  return asset.sourceType == NorrikLab::SourceType::TEXT_ASSET;
-}
-
-template <class Asset>
-void LoadIfTextAsset(Asset& asset, const std::filesystem::path& assets) {
-  if (!FromTextAsset(asset)) return;
+template <class Asset, class AssetsDir>
+void LoadIfTextAsset(Asset& asset, const AssetsDir& assets) {
+  if (asset.sourceType != NorrikLab::SourceType::TEXT_ASSET) return;
   if (asset.key.empty()) throw std::runtime_error("a table asset read from a text asset needs its key");
-  LoadTableAsset(asset, assets / "tables" / (asset.key + ".tsv"));
+  LoadTableAsset(asset, assets() / "tables" / (asset.key + ".tsv"));
 }
 
 // The manager's single instance, initialised with the asset's rows; its own list is returned.
@@ -43,24 +40,27 @@ auto Initialize(const Asset& asset) {
 
 void TableManager::Awake() {
   // Replaces the base's creation step: the slot is filled by the first Instance() read.
-  const bool anyFile = FromTextAsset(BallAsset) || FromTextAsset(ConfigAsset) || FromTextAsset(LaserTurretAsset) ||
-                       FromTextAsset(StageAsset) || FromTextAsset(TimerTurretAsset) || FromTextAsset(TrackAsset) ||
-                       !MapDataFile.empty() || !AttackPatternDataFile.empty();
-  if (anyFile) LoadAssetFiles(Engine::FindAssetsDir());
+  LoadAssetFiles();
   InitializeTables();
   CheckRecords();
   BuildIndexes();
 }
 
-void TableManager::LoadAssetFiles(const std::filesystem::path& assets) {
+void TableManager::LoadAssetFiles() {
+  // The assets folder is looked for only when some asset comes from a file.
+  std::optional<std::filesystem::path> found;
+  const auto assets = [&]() -> const std::filesystem::path& {
+    if (!found) found = Engine::FindAssetsDir();
+    return *found;
+  };
   LoadIfTextAsset(BallAsset, assets);
   LoadIfTextAsset(ConfigAsset, assets);
   LoadIfTextAsset(LaserTurretAsset, assets);
   LoadIfTextAsset(StageAsset, assets);
   LoadIfTextAsset(TimerTurretAsset, assets);
   LoadIfTextAsset(TrackAsset, assets);
-  if (!MapDataFile.empty()) MapData = LoadMapDeployInfo(assets / MapDataFile);
-  if (!AttackPatternDataFile.empty()) AttackPatternData = LoadAttackPatterns(assets / AttackPatternDataFile);
+  if (!MapDataFile.empty()) MapData = LoadMapDeployInfo(assets() / MapDataFile);
+  if (!AttackPatternDataFile.empty()) AttackPatternData = LoadAttackPatterns(assets() / AttackPatternDataFile);
 }
 
 void TableManager::InitializeTables() {

@@ -12,7 +12,6 @@
 #include "foundation/singleton/MonoSingleton.h"
 #include "platform/core/GameObject.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -79,7 +78,7 @@ class TableManager : public MonoSingleton<TableManager> {
   void Methods(Engine::MethodVisitor& m) override;
 
  private:
-  void LoadAssetFiles(const std::filesystem::path& assets);
+  void LoadAssetFiles();
   void InitializeTables();
   void CheckRecords() const;
   void BuildIndexes();
