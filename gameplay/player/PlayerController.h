@@ -36,6 +36,10 @@ class PlayerController : public MonoSingleton<PlayerController> {
   static constexpr float BallRadius = 0.65f;
   // Seconds of movement the power mode lasts after a revive (and after the first launch).
   static constexpr float PowerModeDuration = 2.0f;
+  static constexpr float BounceVolume = 0.85f;
+  static constexpr long BounceVibrationMs = 20;
+  // Two wall pieces further apart than this on both axes meet at a corner.
+  static constexpr float CornerSeparation = 0.4f;
 
   std::int32_t CollisionLayer = 0;
   Engine::Ref<Engine::LineRenderer> PathLine;
@@ -94,7 +98,11 @@ class PlayerController : public MonoSingleton<PlayerController> {
   void OnPurchaseCurrentBall(std::int32_t value);
   std::int32_t GetShopTemplateOrder();
 
+  // The record's ability and its parameter; DEFAULT and 0 before any set-up.
   BallType CurrentBallType() const;
+  float BallValue() const;
+  // The model of the ball in play, when PlayerBalls has one at its TEMPLATE_INDEX.
+  Engine::GameObject* BallModel() const;
 
   void Update() override;
   void OnTriggerEnter(Engine::Collider& other) override;
