@@ -47,7 +47,7 @@ class SheetFile : public testing::Test {
 
 TEST_F(SheetFile, AWellFormedSheetFillsTheAssetRowByRow) {
   Table_TrackAsset asset;
-  LoadTableAsset(asset, Write(kTrackSheet));
+  LoadTableAsset(asset, Write(std::string("\xEF\xBB\xBF") + kTrackSheet));
   ASSERT_EQ(asset.datas.size(), 2u);
   EXPECT_EQ(asset.datas[0].NAME, "Slow Loop");
   EXPECT_FLOAT_EQ(asset.datas[0].MOVE_SPEED, 2.5f);
