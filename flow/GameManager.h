@@ -100,8 +100,10 @@ class GameManager : public MonoSingleton<GameManager> {
   // A stored stage or ball that the tables no longer hold falls back to stage 0 / the default
   // ball, with a warning.
   void FallBackFromMissingProfileEntries();
+  // The stage record at that position of the stage list; nullptr outside it.
+  std::shared_ptr<Table_Stage> CurrentStageOf(std::int32_t stage) const;
   void RenewMapParent();
-  // Static pieces, merged floor and decoration; throws StageBuildError.
+  // Static pieces under the stage root, then the merged "Tiles" and "Deco" meshes.
   void BuildStaticPieces(const StageData& layout);
 
   Engine::RoutineHandle endingRoutine_;

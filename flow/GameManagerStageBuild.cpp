@@ -1,0 +1,138 @@
+// GameManager: building the selected stage under a fresh "Map" root.
+#include "data/tables/TableManager.h"
+#include "flow/GameHooks.h"
+#include "flow/GameManager.h"
+#include "flow/SoundManager.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/pool/PoolManager.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/BuiltinAssets.h"
+#include "platform/render/MeshCombiner.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Instantiate.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Baltrix {
+
+namespace {
+
+constexpr float BallHeight = 0.65f;
+
+// A layout that cannot be built: the message names the stage and what is missing.
+class StageBuildError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string StageLabel(std::int32_t stage) { return "stage " + std::to_string(stage); }
+
+const StageData& LayoutAt(const TableManager& tables, std::int32_t stage) {
+  const auto& layouts = tables.MapData.StageDeployList;
+  if (stage < 0 || static_cast<std::size_t>(stage) >= layouts.size())
+    throw StageBuildError(StageLabel(stage) + " has no layout (" + std::to_string(layouts.size()) + " layouts)");
+  return layouts[stage];
+}
+
+// Every template a built list names must be known before anything is built, so a bad layout
+// leaves no half-built stage behind.
+template <class Records>
+void CheckTemplates(const TableManager& tables, std::int32_t stage, const Records& records) {
+  for (const auto& record : records)
+    if (!tables.ObjectNameTemplateDic.contains(record.Name) || !tables.ObjectNameTemplateDic.at(record.Name))
+      throw StageBuildError(StageLabel(stage) + " names the unknown template \"" + record.Name + "\"");
+}
+
+// The pieces merged into one mesh, and the material of the first of them.
+struct MergeGroup {
+  std::vector<Engine::MeshFilter*> filters;
+  std::shared_ptr<Engine::Material> material;
+
+  void Add(Engine::GameObject& piece) {
+    Engine::MeshFilter* filter = piece.GetComponentInChildren<Engine::MeshFilter>(true);
+    if (!filter) return;
+    filters.push_back(filter);
+    if (!material)
+      if (auto* renderer = filter->gameObject().GetComponent<Engine::MeshRenderer>())
+        material = renderer->sharedMaterial();
+  }
+};
+
+// Merges the group into one cube-primitive object under the stage root and switches the
+// individual pieces off.
+void BuildMerged(Engine::World& world, Engine::Transform& root, MergeGroup& group, const char* name) {
+  std::vector<Engine::CombineInstance> parts;
+  parts.reserve(group.filters.size());
+  for (Engine::MeshFilter* filter : group.filters) {
+    parts.push_back({filter->sharedMesh, filter->transform().localToWorldMatrix()});
+    filter->gameObject().SetActive(false);
+  }
+  Engine::GameObject& merged = Engine::CreatePrimitive(world, Engine::PrimitiveType::Cube);
+  merged.AddComponent<Engine::BoxCollider>();
+  merged.name = name;
+  merged.transform().SetParent(&root);
+  merged.transform().SetPosition({0, 0, 0});
+  merged.transform().SetEulerAngles({0, 0, 0});
+  merged.transform().SetLocalScale({1, 1, 1});
+  merged.GetComponent<Engine::MeshFilter>()->sharedMesh =
+      std::make_shared<Engine::Mesh>(Engine::MeshCombiner::Combine(parts, name));
+  if (group.material) merged.GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(group.material);
+}
+
+}  // namespace
+
+void GameManager::OnGameStartSetting() {
+  StartPosition = {0, 0, 0};
+  if (PoolManager* pool = PoolManager::Instance()) pool->ReleaseAllPooledObject();
+  TableManager* tables = TableManager::Instance();
+  if (!tables) {
+    Engine::Debug::LogError("GameManager: no TableManager; the stage cannot be built");
+    return;
+  }
+  try {
+    const StageData& layout = LayoutAt(*tables, SelectedStage);
+    CheckTemplates(*tables, SelectedStage, layout.ObjectDeployList);
+    RenewMapParent();
+    BuildStaticPieces(layout);
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("GameManager: the stage cannot be built: ") + e.what());
+    OnInitializeSetting();
+    GameHooks::ShowTitleScreen();
+    return;
+  }
+  StartPosition.y = BallHeight;
+  if (PlayerController* ball = PlayerController::Instance()) {
+    ball->transform().SetPosition(StartPosition);
+    ball->OnPlayerSetting(PlayerBallIndex);
+  }
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySFX_Sound(SoundType::GAME_START);
+  if (tables->SampleMapGroup) tables->SampleMapGroup->gameObject().SetActive(false);
+  AcquireGold = 0;
+  ReviveCount = 0;
+  IsPlaying = true;
+}
+
+void GameManager::BuildStaticPieces(const StageData& layout) {
+  const TableManager& tables = *TableManager::Instance();
+  Engine::Transform& root = *Trf_MapParent;
+  MergeGroup floor;
+  MergeGroup deco;
+  for (const ObjectData& data : layout.ObjectDeployList) {
+    Engine::GameObject& piece = Engine::Instantiate(*tables.ObjectNameTemplateDic.at(data.Name), &root);
+    piece.transform().SetLocalPosition(data.Position);
+    piece.transform().SetEulerAngles(data.EulerAngles);
+    piece.transform().SetLocalScale(data.Scale);
+    piece.name = data.Name;
+    if (data.Name == "Start_Point") StartPosition = piece.transform().position();
+    if (data.Name.find("Floor_") != std::string::npos) floor.Add(piece);
+    if (data.Name.find("[D75]Deco_Cube") != std::string::npos) deco.Add(piece);
+  }
+  BuildMerged(world(), root, floor, "Tiles");
+  BuildMerged(world(), root, deco, "Deco");
+}
+
+}  // namespace Baltrix
