@@ -99,12 +99,14 @@ struct Killer : Component {
 }  // namespace
 
 TEST(Lifecycle, DestroyDuringUpdateStopsLaterUpdatesThatFrame) {
+  Journal j;
   World w;
   auto& killer = w.CreateGameObject("k").AddComponent<Killer>();
-  auto& victim = w.CreateGameObject("v").AddComponent<Recorder>();
-  killer.victim = &victim.gameObject();
-  w.Step(kFrame);
-  EXPECT_EQ(victim.updates, 0);
+  auto& victim = w.CreateGameObject("v");
+  AddRecorder(victim, j);
+  killer.victim = &victim;
+  w.Step(kFrame);  // the victim is freed at the end of this frame
+  EXPECT_EQ(j.lines, (Lines{"v.Awake", "v.OnEnable", "v.OnDisable", "v.OnDestroy"}));
 }
 
 TEST(Lifecycle, FindSeesActiveObjectsOnly) {
