@@ -1,5 +1,7 @@
 #include "app/console/CommandText.h"
 
+#include "app/console/LineText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -19,12 +21,9 @@ double Number(const std::string& text, std::string_view what) {
 }
 
 std::string_view AfterFirstWord(const CommandLine& line) {
-  std::string_view rest = line.rest;
-  const auto end = rest.find_first_of(" \t");
-  if (end == std::string_view::npos) return {};
-  rest.remove_prefix(end);
-  const auto first = rest.find_first_not_of(" \t");
-  return first == std::string_view::npos ? std::string_view{} : rest.substr(first);
+  const std::string_view rest = line.rest;
+  const auto end = rest.find_first_of(kLineSpace);
+  return end == std::string_view::npos ? std::string_view{} : TrimLine(rest.substr(end));
 }
 
 double ShortestDouble(float f) {

@@ -1,23 +1,17 @@
 #include "app/console/Console.h"
 
+#include "app/console/LineText.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Baltrix::App {
 
 namespace {
-constexpr std::string_view kSpace = " \t";
-
-std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
-
 std::vector<std::string> Words(std::string_view s) {
   std::vector<std::string> out;
-  for (std::size_t at = s.find_first_not_of(kSpace); at != std::string_view::npos;
-       at = s.find_first_not_of(kSpace, at)) {
-    const auto end = std::min(s.find_first_of(kSpace, at), s.size());
+  for (std::size_t at = s.find_first_not_of(kLineSpace); at != std::string_view::npos;
+       at = s.find_first_not_of(kLineSpace, at)) {
+    const auto end = std::min(s.find_first_of(kLineSpace, at), s.size());
     out.emplace_back(s.substr(at, end - at));
     at = end;
   }
@@ -38,16 +32,16 @@ void Console::Add(std::string name, std::string usage, Handler handler) {
 }
 
 std::optional<std::string> Console::Execute(std::string_view line) {
-  line = Trim(line);
-  if (line.empty() || line.front() == '#') return std::nullopt;
-  const auto nameEnd = std::min(line.find_first_of(kSpace), line.size());
+  line = TrimLine(line);
+  if (!IsCommandLine(line)) return std::nullopt;
+  const auto nameEnd = std::min(line.find_first_of(kLineSpace), line.size());
   const std::string_view name = line.substr(0, nameEnd);
   Reply reply;
   reply["ok"] = true;
   try {
     const auto it = commands_.find(name);
     if (it == commands_.end()) throw ConsoleError("unknown command \"" + std::string(name) + "\" (try help)");
-    const std::string_view rest = Trim(line.substr(nameEnd));
+    const std::string_view rest = TrimLine(line.substr(nameEnd));
     it->second.handler(CommandLine{Words(rest), std::string(rest)}, reply);
   } catch (const std::exception& e) {
     // Commands, and game code run by them, may throw anything: it fails this line only.

@@ -1,5 +1,7 @@
 #include "ScriptCheck.h"
 
+#include "app/console/LineText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -10,18 +12,13 @@ namespace E2e {
 using nlohmann::json;
 
 namespace {
-constexpr std::string_view kSpace = " \t";
-
-std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
+using Baltrix::App::kLineSpace;
+using Baltrix::App::TrimLine;
 
 // The first word and the trimmed rest.
 std::pair<std::string_view, std::string_view> Split(std::string_view line) {
-  const auto end = std::min(line.find_first_of(kSpace), line.size());
-  return {line.substr(0, end), Trim(line.substr(end))};
+  const auto end = std::min(line.find_first_of(kLineSpace), line.size());
+  return {line.substr(0, end), TrimLine(line.substr(end))};
 }
 
 std::string At(const std::string& name, int line) { return name + ":" + std::to_string(line) + ": "; }
@@ -42,9 +39,8 @@ Script ParseScript(const std::string& text) {
   for (std::string raw; std::getline(in, raw);) {
     ++number;
     if (raw.ends_with('\r')) raw.pop_back();
-    const std::string_view line = Trim(raw);
-    // The console's own rule for what it skips.
-    if (line.empty() || line.front() == '#') continue;
+    const std::string_view line = TrimLine(raw);
+    if (!Baltrix::App::IsCommandLine(line)) continue;
     const auto [word, rest] = Split(line);
     const std::string where = "line " + std::to_string(number) + ": ";
     if (word == "args") {
