@@ -106,7 +106,7 @@ TEST(Lifecycle, DestroyDuringUpdateStopsLaterUpdatesThatFrame) {
   AddRecorder(victim, j);
   killer.victim = &victim;
   w.Step(kFrame);  // the victim is freed at the end of this frame
-  EXPECT_EQ(j.lines, (Lines{"v.Awake", "v.OnEnable", "v.OnDisable", "v.OnDestroy"}));
+  EXPECT_EQ(j.lines, (Lines{"v.Awake", "v.OnEnable", "v.Start", "v.OnDisable", "v.OnDestroy"}));
 }
 
 TEST(Lifecycle, FindSeesActiveObjectsOnly) {
