@@ -30,6 +30,8 @@ Data_AttackPattern LoadAttackPatterns(const std::filesystem::path& file) {
   return LoadJsonAssetAs<Data_AttackPattern>(file, AttackPatternVersion, CheckPatterns);
 }
 
-std::string WriteAttackPatterns(const Data_AttackPattern& patterns) { return WriteJsonAssetOf(patterns, AttackPatternVersion); }
+std::string WriteAttackPatterns(const Data_AttackPattern& patterns) {
+  return WriteJsonAssetOf(patterns, AttackPatternVersion);
+}
 
 }  // namespace Baltrix

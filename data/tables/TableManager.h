@@ -4,7 +4,8 @@
 // TEMPLATE_INDEX, templates by name, plus the stage layouts, the attack patterns and the title
 // preview maps. A loading fault (a bad file, a duplicate ID or template name, no configuration
 // row, a stage whose DATA_INDEX is not its position, a THEMA or BALLTYPE out of range, a turret
-// naming no attack pattern) throws out of the creation step and the remaining steps do not run. Its slot is filled by the first Instance() read, not by the creation step.
+// naming no attack pattern) throws out of the creation step and the remaining steps do not run.
+// Its slot is filled by the first Instance() read, not by the creation step.
 #include "data/patterns/Data_AttackPattern.h"
 #include "data/stages/MapDeployInfo.h"
 #include "data/tables/GameTables.h"

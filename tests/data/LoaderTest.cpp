@@ -71,7 +71,8 @@ TEST_F(SheetFile, MalformedSheetsNameTheLineAndColumnAndLeaveNoRows) {
       {"header out of order", types + "INDEX\tMOVE_SPEED\tNAME\tIS_RESTART\n", "line 2: expected the header row"},
       {"missing column", types + "INDEX\tNAME\tMOVE_SPEED\n", "line 2: expected the header row"},
       {"text in a number cell", types + header + "1\tA\t2\tfalse\nx\tB\t3\ttrue\n", "line 4, column INDEX: 'x'"},
-      {"fraction in an int cell", types + header + "1.5\tA\t2\tfalse\n", "line 3, column INDEX: '1.5' is not an integer"},
+      {"fraction in an int cell", types + header + "1.5\tA\t2\tfalse\n",
+       "line 3, column INDEX: '1.5' is not an integer"},
       {"word in a flag cell", types + header + "1\tA\t2\tyes\n", "line 3, column IS_RESTART"},
       {"grouped number", types + header + "1\tA\t1,000\tfalse\n", "line 3, column MOVE_SPEED"},
       {"not a finite number", types + header + "1\tA\tinf\tfalse\n", "line 3, column MOVE_SPEED"},
@@ -146,6 +147,10 @@ TEST(LoaderTest, DamagedLayoutFilesNameTheJsonPath) {
       {"bad theme", Edit(good, "\"YELLOW\"", "\"PINK\""), "/StageDeployList/0/MapThema: expected one of BLUE"},
       {"short vector", Edit(good, "\"Position\": [-1.0, 0.0, 2.0]", "\"Position\": [-1.0, 0.0]"),
        "/StageDeployList/0/ObjectDeployList/0/Position: expected [x,y,z]"},
+      {"nameless piece", Edit(good, "\"Name\": \"Turret_Bullet\"", "\"Name\": \"\""),
+       "map.json: /StageDeployList/0/ObstacleDeployList/0/Name: names no template"},
+      {"track row zero", Edit(good, "\"TrackIndex\": 1", "\"TrackIndex\": 0"),
+       "map.json: /StageDeployList/0/TrackObstacle_DeployList/0/TrackIndex: counts from 1"},
       {"stale bounds", Edit(good, "\"MinMapSize_XZ\": [-1.0, -4.0]", "\"MinMapSize_XZ\": [-1.0, -5.0]"),
        "map.json: /StageDeployList/0: MinMapSize_XZ/MaxMapSize_XZ differ"},
   };
@@ -187,7 +192,8 @@ TEST(LoaderTest, AttackPatternsRoundTripAndMustBeNumberedByPosition) {
       {Edit(text, "\"Index\": 2", "\"Index\": 3"), "p.json: /AttackPatternList/1/Index: 3 where pattern 2 stands"},
       {Edit(text, "\"Delay_Time\": 0.25", "\"Delay_Time\": -0.25"),
        "/AttackPatternList/1/PatternList/1/Delay_Time: must not be negative"},
-      {Edit(text, "\"Angle\": -20.0", "\"Angle\": null"), "/AttackPatternList/1/PatternList/0/Angle: expected a number"},
+      {Edit(text, "\"Angle\": -20.0", "\"Angle\": null"),
+       "/AttackPatternList/1/PatternList/0/Angle: expected a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -136,7 +136,9 @@ TEST_F(ShippedAssetsTest, LayoutsNameKnownTemplatesAndValidTableRows) {
     }
   }
   const int patterns = static_cast<int>(tm.AttackPatternData.AttackPatternList.size());
-  for (const auto& turret : *tm.Timer_TurretList) EXPECT_TRUE(inTable(turret->ATTACK_PATTERN, patterns)) << turret->NAME;
+  for (const auto& turret : *tm.Timer_TurretList) {
+    EXPECT_TRUE(inTable(turret->ATTACK_PATTERN, patterns)) << turret->NAME;
+  }
 }
 
 TEST(ShippedAssetFilesTest, JsonAssetsAreStoredInTheFormTheirWriterGives) {
