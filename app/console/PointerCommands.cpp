@@ -42,8 +42,13 @@ void AddPointerCommands(Console& console, Session& session) {
   console.Add("aim", std::string(kAim), [&session](const CommandLine& line, Reply& reply) {
     ExpectArgs(line, 2, kAim);
     const Engine::Vector2 aim{Coordinate(line.args[0], "H"), Coordinate(line.args[1], "V")};
-    auto* joystick = session.world().FindObjectOfType<Engine::Joystick>();
-    if (!joystick || !joystick->isActiveAndEnabled()) throw ConsoleError("no active Joystick in the scene");
+    Engine::Joystick* joystick = nullptr;
+    for (auto* j : session.world().FindObjectsOfType<Engine::Joystick>())
+      if (j->isActiveAndEnabled()) {
+        joystick = j;
+        break;
+      }
+    if (!joystick) throw ConsoleError("no active Joystick in the scene");
     const Engine::Vector2 centre = joystick->backgroundPosition;
     const Engine::Vector2 radius = joystick->radius();
     // Read through the reference, not the pointer: the gesture's frames may destroy it.

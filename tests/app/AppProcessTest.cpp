@@ -126,3 +126,49 @@ TEST_F(App, BadStartIsAMessageAndANonZeroExit) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("usage: baltrix"), std::string::npos);
 }
+
+TEST_F(App, StartsWithTheGivenSceneOrTheAssetsGameSceneWithItsTemplates) {
+  const fs::path assets = tmp.path() / "assets";
+  fs::create_directories(assets / "scene");
+  fs::create_directories(assets / "templates");
+  std::ofstream(assets / "templates" / "Cap.json") << R"({"name": "Cap"})";
+  std::ofstream(assets / "scene" / "game.json") << R"({"version": 1, "objects": [{"name": "Input",
+      "components": [{"type": "Joystick", "deadZone": 0.25, "background": "@Cap"}]}]})";
+  std::ofstream(tmp.path() / "other.json") << R"({"version": 1, "objects": [{"name": "Wall",
+      "components": [{"type": "BoxCollider", "size": [1, 2, 3]}]}]})";
+  const std::string script = "get Joystick.deadZone\nget Joystick.background\nget BoxCollider.size\n";
+
+  const BaltrixRun game = RunBaltrix(tmp.path(), Args({"--assets", assets.string(), "--script", "-"}), script);
+  auto replies = Replies(game.out);
+  ASSERT_EQ(replies.size(), 3u) << game.err;
+  EXPECT_EQ(replies[0], json::parse(R"({"ok":true,"value":0.25})"));
+  EXPECT_EQ(replies[1], json::parse(R"({"ok":true,"value":"Cap"})"));
+  EXPECT_EQ(replies[2]["ok"], false);
+
+  const BaltrixRun other = RunBaltrix(
+      tmp.path(), Args({"--assets", assets.string(), "--scene", (tmp.path() / "other.json").string(), "--script", "-"}),
+      script);
+  replies = Replies(other.out);
+  ASSERT_EQ(replies.size(), 3u) << other.err;
+  EXPECT_EQ(replies[0]["ok"], false);
+  EXPECT_EQ(replies[2], json::parse(R"({"ok":true,"value":[1,2,3]})"));
+}
+
+TEST_F(App, ASceneThatCannotBeLoadedStopsTheStartNamingTheFile) {
+  std::ofstream(tmp.path() / "broken.json") << R"({"version": 1, "objects": [{"name": "A",
+      "components": [{"type": "NoSuchThing"}]}]})";
+  struct Case {
+    std::string scene;
+    const char* message;
+  };
+  const Case cases[] = {
+      {(tmp.path() / "missing.json").string(), "missing.json"},
+      {(tmp.path() / "broken.json").string(), "broken.json: /objects/0/components/0"},
+  };
+  for (const Case& c : cases) {
+    const BaltrixRun run = RunBaltrix(tmp.path(), Args({"--scene", c.scene, "--script", "-"}), "frames 1\n");
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
