@@ -39,10 +39,10 @@ Session::Session(const Options& options, QuitSignals& signals)
   const RunMode mode = ChooseRunMode(options.mode, DisplayReachable());
   Engine::Debug::Log(mode.note);
   if (mode.headless) world_.Service<Engine::UrlOpener>().program.clear();
-  LoadStartScene(world_, options);
   AddCoreCommands(console_, *this);
   AddGameCommands(console_, *this);
   if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
+  LoadStartScene(world_, options);
 }
 
 Session::~Session() = default;

@@ -22,8 +22,14 @@ std::vector<json> Replies(const std::string& out) {
 struct App : ::testing::Test {
   TempDir tmp;
   fs::path data = tmp.path() / "data";
+  // The game's assets folder, empty unless a test fills it: the console's own behaviour is
+  // tested on an empty world.
+  fs::path assets = [this] {
+    fs::create_directories(tmp.path() / "assets");
+    return tmp.path() / "assets";
+  }();
   std::vector<std::string> Args(std::vector<std::string> more) {
-    std::vector<std::string> args{"--headless", "--data-dir", data.string()};
+    std::vector<std::string> args{"--headless", "--data-dir", data.string(), "--assets", assets.string()};
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
@@ -93,7 +99,7 @@ TEST_F(App, SaysWhyItRunsHeadless) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
-    args.insert(args.end(), {"--data-dir", data.string(), "--script", "-"});
+    args.insert(args.end(), {"--data-dir", data.string(), "--assets", assets.string(), "--script", "-"});
     const BaltrixRun run = RunBaltrix(tmp.path(), args, "quit\n", c.env);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find(c.note), std::string::npos) << run.err;
@@ -113,7 +119,9 @@ TEST_F(App, BadStartIsAMessageAndANonZeroExit) {
       {{"--headless", "--offscreen"}, 2, "cannot be combined"},
       {{"--data-dir"}, 2, "--data-dir needs a value"},
       {{"--data-dir", (tmp.path() / "a-file").string()}, 3, "is not a folder"},
-      {{"--headless", "--data-dir", data.string(), "--script", (tmp.path() / "none").string()}, 3,
+      {{"--headless", "--data-dir", data.string(), "--assets", assets.string(), "--script",
+        (tmp.path() / "none").string()},
+       3,
        "cannot open script"},
       {{"--headless", "--data-dir", data.string(), "--assets", (tmp.path() / "none").string()}, 3, "--assets"},
   };
@@ -128,7 +136,6 @@ TEST_F(App, BadStartIsAMessageAndANonZeroExit) {
 }
 
 TEST_F(App, StartsWithTheGivenSceneOrTheAssetsGameSceneWithItsTemplates) {
-  const fs::path assets = tmp.path() / "assets";
   fs::create_directories(assets / "scene");
   fs::create_directories(assets / "templates");
   std::ofstream(assets / "templates" / "Cap.json") << R"({"name": "Cap"})";
@@ -138,7 +145,7 @@ TEST_F(App, StartsWithTheGivenSceneOrTheAssetsGameSceneWithItsTemplates) {
       "components": [{"type": "BoxCollider", "size": [1, 2, 3]}]}]})";
   const std::string script = "get Joystick.deadZone\nget Joystick.background\nget BoxCollider.size\n";
 
-  const BaltrixRun game = RunBaltrix(tmp.path(), Args({"--assets", assets.string(), "--script", "-"}), script);
+  const BaltrixRun game = RunBaltrix(tmp.path(), Args({"--script", "-"}), script);
   auto replies = Replies(game.out);
   ASSERT_EQ(replies.size(), 3u) << game.err;
   EXPECT_EQ(replies[0], json::parse(R"({"ok":true,"value":0.25})"));
@@ -146,8 +153,7 @@ TEST_F(App, StartsWithTheGivenSceneOrTheAssetsGameSceneWithItsTemplates) {
   EXPECT_EQ(replies[2]["ok"], false);
 
   const BaltrixRun other = RunBaltrix(
-      tmp.path(), Args({"--assets", assets.string(), "--scene", (tmp.path() / "other.json").string(), "--script", "-"}),
-      script);
+      tmp.path(), Args({"--scene", (tmp.path() / "other.json").string(), "--script", "-"}), script);
   replies = Replies(other.out);
   ASSERT_EQ(replies.size(), 3u) << other.err;
   EXPECT_EQ(replies[0]["ok"], false);

@@ -27,6 +27,7 @@ struct SessionFixture : ::testing::Test {
     Options o;
     o.mode = Mode::Headless;
     o.dataDir = (tmp.path() / "data").string();
+    o.assetsDir = tmp.path().string();  // no game scene: an empty world
     return o;
   }();
 
