@@ -100,6 +100,8 @@ void GameManager::OnGameStartSetting() {
     BuildStaticPieces(layout);
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("GameManager: the stage cannot be built: ") + e.what());
+    // Back to the title, which offers the player's own stage.
+    SelectedStage = PlayerStage;
     OnInitializeSetting();
     GameHooks::ShowTitleScreen();
     return;

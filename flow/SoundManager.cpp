@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Methods.h"
+#include "platform/core/SharedRecordList.h"
 
 #include <string>
 
@@ -19,6 +20,13 @@ bool SoundOn() {
 }
 
 }  // namespace
+
+void SoundManager::Awake() {
+  MonoSingleton<SoundManager>::Awake();
+  // A music source the scene gives no clip of its own plays the BGM entry of the clip list.
+  if (Engine::AudioSource* music = Audio_BGM.get(); music && !music->clip && !SoundResources.empty())
+    music->clip = SoundResources[static_cast<int>(SoundType::BGM)];
+}
 
 void SoundManager::Start() { OnCheckAndPlay_BGM(); }
 
@@ -45,7 +53,8 @@ void SoundManager::OnPlaySFX_Sound(int index, float volume) {
 void SoundManager::Fields(Engine::FieldVisitor& v) {
   Engine::Field(v, "Audio_BGM", Audio_BGM);
   Engine::Field(v, "Audio_SFX", Audio_SFX);
-  Engine::Field(v, "SoundResources", SoundResources);
+  Engine::SharedRecordList<Engine::AudioClip> clips(SoundResources);
+  v.VisitList("SoundResources", clips);
 }
 
 void SoundManager::Methods(Engine::MethodVisitor& m) {

@@ -1,7 +1,8 @@
 #pragma once
 // The music and the sound effects, both gated by GameManager::SoundSwitch. SoundResources holds
 // one clip per SoundType value, at that position; effects play as overlapping one-shots on
-// Audio_SFX. The start step applies the sound switch to the music.
+// Audio_SFX. The start step applies the sound switch to the music; a music source without a clip
+// of its own takes the BGM entry.
 #include "foundation/singleton/MonoSingleton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
@@ -59,6 +60,7 @@ class SoundManager : public MonoSingleton<SoundManager> {
     OnPlaySFX_Sound(static_cast<int>(type), volume);
   }
 
+  void Awake() override;
   void Start() override;
   void Fields(Engine::FieldVisitor& v) override;
   void Methods(Engine::MethodVisitor& m) override;

@@ -1,0 +1,127 @@
+// The shipped scene started headless: the title state, building a shipped stage, a layout that
+// cannot be built, and the end of a round.
+#include "GameScene.h"
+
+#include "platform/render/MeshFilter.h"
+
+#include <cmath>
+
+namespace Baltrix::testing {
+namespace {
+
+using Engine::Vector3;
+
+int CountNamed(const Engine::Transform& root, std::string_view name) {
+  int n = 0;
+  for (const Engine::Transform* child : root.children()) n += child->gameObject().name == name;
+  return n;
+}
+
+const ObjectData* FirstNamed(const StageData& layout, std::string_view name) {
+  for (const ObjectData& data : layout.ObjectDeployList)
+    if (data.Name == name) return &data;
+  return nullptr;
+}
+
+TEST_F(GameScene, StartsToTheTitleStateWithoutAComplaint) {
+  Start();
+  EXPECT_TRUE(Complaints().empty()) << Complaints().front().text;
+  EXPECT_FALSE(game().IsPlaying);
+  EXPECT_FALSE(game().IsVictory);
+  EXPECT_FALSE(BallShown());
+  ASSERT_TRUE(game().Trf_MapParent);
+  EXPECT_EQ(game().Trf_MapParent->childCount(), 0);
+  EXPECT_EQ(game().Trf_MapParent->position(), Vector3(0, 0, 0));
+  Engine::Transform& previews = *tables().SampleMapGroup;
+  EXPECT_TRUE(previews.gameObject().activeInHierarchy());
+  EXPECT_FLOAT_EQ(previews.position().x, game().SelectedThema * TableManager::SAMPLE_MAP_INTERVAL);
+  EXPECT_FLOAT_EQ(world().time.timeScale, game().GameTimeScale);
+  EXPECT_EQ(sounds().CountPlayed("BGM"), 1) << "the music starts with the sound switch on";
+}
+
+TEST_F(GameScene, AShippedStageBuildsWithMergedTilesAndTheBallOnTheStart) {
+  Start();
+  const StageData& layout = tables().MapData.StageDeployList[0];
+  const ObjectData* start = FirstNamed(layout, "Start_Point");
+  ASSERT_NE(start, nullptr);
+  int floors = 0;
+  for (const ObjectData& data : layout.ObjectDeployList) floors += data.Name == "Floor_Tile";
+
+  game().SelectedStage = 0;
+  game().OnGameStartSetting();
+  Steps(1);
+
+  EXPECT_TRUE(Complaints().empty()) << Complaints().front().text;
+  EXPECT_EQ(MapRoots(), 1);
+  Engine::Transform& map = *game().Trf_MapParent;
+  EXPECT_EQ(CountNamed(map, "Floor_Tile"), floors);
+  EXPECT_EQ(CountNamed(map, "Tiles"), 1);
+  EXPECT_EQ(CountNamed(map, "Deco"), 1);
+  Engine::Transform* tiles = map.Find("Tiles");
+  ASSERT_NE(tiles, nullptr);
+  const auto& merged = tiles->gameObject().GetComponent<Engine::MeshFilter>()->sharedMesh;
+  EXPECT_EQ(merged->vertexCount(), floors * 24) << "one cube per floor piece";
+  for (const Engine::Transform* child : map.children()) {
+    if (child->gameObject().name == "Floor_Tile")
+      EXPECT_FALSE(child->gameObject().GetComponentInChildren<Engine::MeshFilter>(false)) << "tiles are switched off";
+  }
+
+  EXPECT_EQ(game().StartPosition, Vector3(start->Position.x, 0.65f, start->Position.z));
+  EXPECT_EQ(ball().transform().position(), game().StartPosition);
+  EXPECT_TRUE(BallShown());
+  EXPECT_TRUE(game().IsPlaying);
+  EXPECT_EQ(game().AcquireGold, 0);
+  EXPECT_FALSE(tables().SampleMapGroup->gameObject().activeSelf());
+  EXPECT_EQ(sounds().CountPlayed("GAME_START", SoundManager::DefaultVolume), 1);
+
+  game().OnGameStartSetting();
+  Steps(1);
+  EXPECT_EQ(MapRoots(), 1) << "a rebuild leaves one stage root";
+}
+
+TEST_F(GameScene, ALayoutThatCannotBeBuiltIsReportedAndLeadsBackToTheTitle) {
+  struct Case {
+    const char* what;
+    std::function<void(TableManager&)> spoil;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"unknown template",
+       [](TableManager& t) { t.MapData.StageDeployList[3].ObjectDeployList[1].Name = "Wall_Wobbly"; },
+       "stage 3 names the unknown template \"Wall_Wobbly\""},
+      {"no layout", [](TableManager& t) { t.MapData.StageDeployList.resize(3); }, "stage 3 has no layout"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start();
+    c.spoil(tables());
+    game().SelectedStage = 3;
+    game().OnGameStartSetting();
+    Steps(1);
+    EXPECT_TRUE(log().Contains(c.message, Engine::LogLevel::Error));
+    EXPECT_FALSE(game().IsPlaying);
+    EXPECT_EQ(MapRoots(), 1);
+    EXPECT_EQ(game().Trf_MapParent->childCount(), 0);
+    EXPECT_TRUE(tables().SampleMapGroup->gameObject().activeSelf());
+    EXPECT_FALSE(BallShown());
+    NewWorld();
+  }
+}
+
+TEST_F(GameScene, ARoundEndsWithTheNormalSpeedRestored) {
+  Start();
+  game().OnGameStartSetting();
+  world().time.timeScale = 0.2f;
+  game().IsVictory = true;
+  game().OnGameEnd();
+  EXPECT_FALSE(game().IsPlaying);
+  EXPECT_FLOAT_EQ(world().time.timeScale, game().GameTimeScale);
+  Steps(90);
+  EXPECT_FALSE(ball().Effect_Finish->gameObject().activeSelf()) << "the finish effect goes after the delay";
+  game().OnPlayerRevive();
+  EXPECT_TRUE(game().IsPlaying);
+  EXPECT_EQ(game().ReviveCount, 1);
+}
+
+}  // namespace
+}  // namespace Baltrix::testing
