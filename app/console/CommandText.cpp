@@ -2,6 +2,8 @@
 
 #include "app/console/LineText.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
 
@@ -32,6 +34,13 @@ double ShortestDouble(float f) {
   double d = f;
   std::from_chars(buf, end, d);
   return d;
+}
+
+Reply Floats(std::initializer_list<float> values) {
+  Reply out = Reply::array();
+  // + 0 turns a negative zero (an angle read back as -0) into a plain 0.
+  for (float f : values) out.push_back(ShortestDouble(f + 0.0f));
+  return out;
 }
 
 }  // namespace Baltrix::App

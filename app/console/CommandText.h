@@ -4,6 +4,7 @@
 // the script's author.
 #include "app/console/Console.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,7 @@ double Number(const std::string& text, std::string_view what);
 std::string_view AfterFirstWord(const CommandLine& line);
 // A float as its shortest text, so 0.1f reads 0.1 rather than 0.10000000149011612.
 double ShortestDouble(float f);
+// Vectors as arrays of such numbers, [x,y] or [x,y,z].
+Reply Floats(std::initializer_list<float> values);
 
 }  // namespace Baltrix::App

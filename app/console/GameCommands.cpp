@@ -4,6 +4,7 @@ namespace Baltrix::App {
 
 void AddGameCommands(Console& console, Session& session) {
   AddInspectorCommands(console, session);
+  AddObjectCommand(console, session);
   AddPointerCommands(console, session);
   AddScreenshotCommand(console);
 }

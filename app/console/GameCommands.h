@@ -5,6 +5,7 @@
 //   get Class.Field            -> "value"
 //   set Class.Field VALUE      -> "value" (read back after setting)
 //   call Class.Method [ARG]    -> "result" (null for none)
+// `object NAME` tells where an object is and whether it is active.
 // Pointer commands play input through the world's input service: `aim H V`, `drag X1 Y1 X2 Y2`.
 // `screenshot FILE` needs a window and refuses without one.
 namespace Baltrix::App {
@@ -13,6 +14,7 @@ class Console;
 class Session;
 
 void AddInspectorCommands(Console& console, Session& session);
+void AddObjectCommand(Console& console, Session& session);
 void AddPointerCommands(Console& console, Session& session);
 void AddScreenshotCommand(Console& console);
 // All of the above.

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kAim = "aim H V";
 constexpr std::string_view kDrag = "drag X1 Y1 X2 Y2";
 
-Reply Pair(Engine::Vector2 v) { return Reply::array({ShortestDouble(v.x), ShortestDouble(v.y)}); }
+Reply Pair(Engine::Vector2 v) { return Floats({v.x, v.y}); }
 
 // Plays a mouse gesture the way a finger makes it, one frame per step, so the game sees the
 // finger down before it moves and the move before the release. `during` runs after the move's
