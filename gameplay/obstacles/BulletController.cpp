@@ -1,7 +1,65 @@
 #include "gameplay/obstacles/BulletController.h"
 
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/pool/PoolManager.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Methods.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/TrailRenderer.h"
 
 namespace Baltrix {
+
 BALTRIX_REGISTER_COMPONENT(BulletController)
+
+void BulletController::OnStartMove() {
+  ShowTrail(true);
+  MoveSwitch = true;
+}
+
+void BulletController::OnDisactive() {
+  ShowTrail(false);
+  MoveSwitch = false;
+  if (auto* pool = PoolManager::Instance())
+    pool->ReleaseProjectile(this);
+  else
+    gameObject().SetActive(false);
+}
+
+void BulletController::ShowTrail(bool on) {
+  if (!TrailEffect) return;
+  TrailEffect->SetEnabled(on);
+  TrailEffect->emitting = on;
+  TrailEffect->gameObject().SetActive(on);
+}
+
+void BulletController::Update() {
+  if (!MoveSwitch) return;
+  Engine::Transform& self = transform();
+  self.SetPosition(self.position() + self.forward() * MoveSpeed * world().time.deltaTime);
+}
+
+void BulletController::OnTriggerEnter(Engine::Collider& other) {
+  const Engine::GameObject& hit = other.gameObject();
+  if (hit.CompareTag("Player")) {
+    if (auto* ball = PlayerController::Instance()) ball->OnPlayerTakeDamaged();
+    return;
+  }
+  if (hit.CompareTag("Pause") || hit.CompareTag("Speed") || hit.CompareTag("Bullet") || hit.CompareTag("Gold")) return;
+  if (hit.CompareTag("Turret") && Engine::Distance(hit.transform().position(), transform().position()) < OwnTurretDistance)
+    return;
+  OnDisactive();
+}
+
+void BulletController::Fields(Engine::FieldVisitor& v) {
+  Engine::Field(v, "TrailEffect", TrailEffect);
+  Engine::Field(v, "MoveSpeed", MoveSpeed);
+  Engine::Field(v, "MoveSwitch", MoveSwitch);
+}
+
+void BulletController::Methods(Engine::MethodVisitor& m) {
+  Engine::Method(m, "OnStartMove", &BulletController::OnStartMove);
+  Engine::Method(m, "OnDisactive", &BulletController::OnDisactive);
+}
+
 }  // namespace Baltrix

@@ -1,0 +1,24 @@
+#pragma once
+// The game's random numbers (gold drop offsets, shuffles): one seeded generator per world, so the
+// same seed and the same input replay the same run. The start-up seeds it; unseeded it starts
+// from a fixed seed.
+#include "platform/core/World.h"
+
+#include <cstdint>
+#include <random>
+
+namespace Engine {
+
+class GameRandom final : public WorldService {
+ public:
+  explicit GameRandom(World&) {}
+
+  void Seed(std::uint32_t seed) { engine_.seed(seed); }
+  // Uniform in [min, max].
+  float Range(float min, float max);
+
+ private:
+  std::mt19937 engine_{5489u};
+};
+
+}  // namespace Engine
