@@ -79,6 +79,27 @@ TEST_F(GameScene, AShippedStageBuildsWithMergedTilesAndTheBallOnTheStart) {
   EXPECT_EQ(MapRoots(), 1) << "a rebuild leaves one stage root";
 }
 
+TEST_F(GameScene, TheBallStartsAtBallHeightOnTheLastStartPointOrAtTheOrigin) {
+  struct Case {
+    std::vector<Vector3> starts;
+    Vector3 ball;
+  };
+  const Case cases[] = {{{}, {0, 0.65f, 0}},
+                        {{{2, 2, -3}}, {2, 0.65f, -3}},
+                        {{{1, 0, 1}, {-2, 0, 4}}, {-2, 0.65f, 4}}};
+  Start();
+  for (const Case& c : cases) {
+    StageData& layout = tables().MapData.StageDeployList[0];
+    layout.ObjectDeployList.clear();
+    layout.ObjectDeployList.push_back({"Floor_Tile", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}});
+    for (const Vector3& at : c.starts) layout.ObjectDeployList.push_back({"Start_Point", at, {0, 0, 0}, {1, 1, 1}});
+    game().SelectedStage = 0;
+    game().OnGameStartSetting();
+    EXPECT_EQ(ball().transform().position(), c.ball);
+    EXPECT_EQ(game().StartPosition, c.ball);
+  }
+}
+
 TEST_F(GameScene, ALayoutThatCannotBeBuiltIsReportedAndLeadsBackToTheTitle) {
   struct Case {
     const char* what;
