@@ -12,6 +12,9 @@ struct RaycastHit {
   Vector3 normal{0, 0, 0};
   float distance = 0;
   Ref<Collider> collider;
+
+  // Readable by the console and the scene files like any record.
+  void Fields(FieldVisitor& v);
 };
 
 }  // namespace Engine
