@@ -5,7 +5,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <vector>
 
 using namespace Baltrix::App;
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "baltrix: %s\n%.*s", e.what(), static_cast<int>(UsageText().size()), UsageText().data());
       return kExitUsage;
     }
+    // Every loader of the process finds the assets through this one variable, so --assets must
+    // reach the game's data as well as the scene.
+    if (!options.assetsDir.empty())
+      setenv("BALTRIX_ASSETS", std::filesystem::absolute(options.assetsDir).c_str(), 1);
     if (options.help) {
       std::fwrite(UsageText().data(), 1, UsageText().size(), stdout);
       return kExitOk;

@@ -178,3 +178,13 @@ TEST_F(App, ASceneThatCannotBeLoadedStopsTheStartNamingTheFile) {
     EXPECT_EQ(run.out, "");
   }
 }
+
+TEST_F(App, TheGameDataIsReadFromTheAssetsFolderOfTheCommandLine) {
+  fs::create_directories(assets / "scene");
+  std::ofstream(assets / "patterns.json") << "{";
+  std::ofstream(assets / "scene" / "game.json") << R"({"version": 1, "objects": [{"name": "Tables",
+      "components": [{"type": "TableManager", "AttackPatternDataFile": "patterns.json"}]}]})";
+  const BaltrixRun run = RunBaltrix(tmp.path(), Args({"--script", "-"}), "frames 1\n");
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(run.err.find((assets / "patterns.json").string() + ": not valid JSON"), std::string::npos) << run.err;
+}
