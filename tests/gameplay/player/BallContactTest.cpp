@@ -2,6 +2,9 @@
 // types, turrets, breakable walls, pause panels, speed platforms, lethal walls and the revive.
 #include "tests/gameplay/player/BallWorld.h"
 
+#include "gameplay/obstacles/ObstacleController_Bomb.h"
+#include "gameplay/obstacles/ObstacleController_Item.h"
+
 
 namespace Baltrix::testing {
 namespace {
@@ -133,6 +136,15 @@ TEST_F(BallContact, BreakableWallBreaksUnderTheStageRoot) {
   EXPECT_EQ(game().Trf_MapParent->Find("WallBreak"), nullptr);
 }
 
+TEST_F(BallContact, GoldIsCountedWhenTheBallTouchesIt) {
+  Engine::BoxCollider& gold = Piece("Gold", 0, 3, "Gold", 0, {1, 1, 1}, true);
+  gold.gameObject().AddComponent<ObstacleController_Item>();
+  Moving(BallType::DEFAULT);
+  ASSERT_TRUE(StepUntil([&] { return game().AcquireGold > 0; }));
+  EXPECT_EQ(game().AcquireGold, 5);
+  EXPECT_TRUE(Near(ball().Direction, {0, 0, 1}));  // no bounce
+}
+
 TEST_F(BallContact, ExplosionBallBlowsUpOnWallsButNotOnBombs) {
   Wall(0, 3);
   Moving(BallType::EXPLOSION);
@@ -143,10 +155,14 @@ TEST_F(BallContact, ExplosionBallBlowsUpOnWallsButNotOnBombs) {
                         static_cast<int>(Player_ExplosionEventer::Duration / Frame) + 2));
   EXPECT_FALSE(explosion().ExplosionRange->enabled());
 
-  Piece("Bomb", 0, -3, "Obstacle_Bomb");
+  auto& bomb = Piece("Bomb", 0, -3, "Obstacle_Bomb").gameObject().AddComponent<ObstacleController_Bomb>();
   ball().OnStartMove({0, 0, -1});
   ASSERT_TRUE(StepUntil([&] { return ball().Direction.z > 0; }));
   EXPECT_FALSE(explosion().ExplosionSwitch);
+  EXPECT_EQ(Played(SoundType::BALL_BOUNCE, PlayerController::BounceVolume), 3);
+  // Pushed away from the side the ball touched.
+  EXPECT_TRUE(bomb.MoveSwitch);
+  EXPECT_TRUE(Near(bomb.Direction, {0, 0, -1}));
 }
 
 TEST_F(BallContact, ExplosionDestroysTurretsAndBreaksWallsWithinIt) {
