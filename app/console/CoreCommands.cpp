@@ -80,6 +80,16 @@ void AddCoreCommands(Console& console, Session& session) {
     reply["clock"] = Engine::Clock::ToIso(clock.Read());
   });
 
+  console.Add("time", "time", [&session](const CommandLine& line, Reply& reply) {
+    ExpectArgs(line, 0, "time");
+    const Engine::TimeState& t = session.world().time;
+    reply["frame"] = t.frameCount;
+    reply["time"] = t.time;
+    reply["unscaledTime"] = t.unscaledTime;
+    reply["timeScale"] = ShortestDouble(t.timeScale);
+    reply["deltaTime"] = ShortestDouble(t.deltaTime);
+  });
+
   console.Add("prefs", "prefs KEY", [&session](const CommandLine& line, Reply& reply) {
     if (line.rest.empty()) throw ConsoleError("usage: prefs KEY");
     reply["key"] = line.rest;

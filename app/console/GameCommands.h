@@ -6,7 +6,8 @@
 //   set Class.Field VALUE      -> "value" (read back after setting)
 //   call Class.Method [ARG]    -> "result" (null for none)
 // `object NAME` tells where an object is and whether it is active.
-// Pointer commands play input through the world's input service: `aim H V`, `drag X1 Y1 X2 Y2`.
+// Pointer commands play input through the world's input service: `aim H V`, `drag X1 Y1 X2 Y2`
+// (whole gestures) and `pointer down|move|up X Y` (one step).
 // `screenshot FILE` needs a window and refuses without one.
 namespace Baltrix::App {
 

@@ -11,6 +11,7 @@ namespace Baltrix::App {
 namespace {
 constexpr std::string_view kAim = "aim H V";
 constexpr std::string_view kDrag = "drag X1 Y1 X2 Y2";
+constexpr std::string_view kPointer = "pointer down|move|up X Y";
 
 Reply Pair(Engine::Vector2 v) { return Floats({v.x, v.y}); }
 
@@ -63,6 +64,29 @@ void AddPointerCommands(Console& console, Session& session) {
     const Engine::Vector2 from{Coordinate(line.args[0], "X1"), Coordinate(line.args[1], "Y1")};
     const Engine::Vector2 to{Coordinate(line.args[2], "X2"), Coordinate(line.args[3], "Y2")};
     Gesture(session, from, to, reply, [] {});
+  });
+
+  // One step of a gesture, for scripts that look at the game in between; it is delivered in the
+  // next frame, which this does not step.
+  console.Add("pointer", std::string(kPointer), [&session](const CommandLine& line, Reply& reply) {
+    ExpectArgs(line, 3, kPointer);
+    const std::string& step = line.args[0];
+    const Engine::Vector2 at{Coordinate(line.args[1], "X"), Coordinate(line.args[2], "Y")};
+    auto& input = session.world().Service<Engine::InputService>();
+    const bool down = input.IsPointerDown(Engine::MousePointerId);
+    if (step == "down") {
+      if (down) throw ConsoleError("the mouse pointer is already down");
+      input.PointerDown(Engine::MousePointerId, at);
+    } else if (step == "move" || step == "up") {
+      if (!down) throw ConsoleError("the mouse pointer is not down");
+      if (step == "move")
+        input.PointerMove(Engine::MousePointerId, at);
+      else
+        input.PointerUp(Engine::MousePointerId, at);
+    } else {
+      throw ConsoleError("usage: " + std::string(kPointer));
+    }
+    reply["at"] = Pair(at);
   });
 }
 
