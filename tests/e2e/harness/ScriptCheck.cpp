@@ -60,6 +60,7 @@ Script ParseScript(const std::string& text) {
       script.steps.push_back({number, std::string(line), {}});
     }
   }
+  if (script.steps.empty()) throw ScriptError("no command to run");
   return script;
 }
 

@@ -34,6 +34,7 @@ TEST(ScriptParse, RefusesWhatCannotBeATest) {
       "frames 1\nexpect {ok:true}\n",       // not JSON
       "frames 1\nargs --seed 1\n",          // too late to start with it
       "args --data-dir /home\nframes 1\n",  // the harness's own
+      "# only a note\n\n",                  // tests nothing
   };
   for (const char* text : scripts) EXPECT_THROW(ParseScript(text), ScriptError) << text;
 }
