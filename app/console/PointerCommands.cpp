@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace Baltrix::App {
 
 namespace {
@@ -36,7 +38,11 @@ void Gesture(Session& session, Engine::Vector2 from, Engine::Vector2 to, Reply& 
   if (stepped < 3) reply["interrupted"] = true;
 }
 
-float Coordinate(const std::string& text, std::string_view what) { return static_cast<float>(Number(text, what)); }
+float Coordinate(const std::string& text, std::string_view what) {
+  const auto f = static_cast<float>(Number(text, what));
+  if (!std::isfinite(f)) throw ConsoleError(std::string(what) + " is too large: \"" + text + "\"");
+  return f;
+}
 }  // namespace
 
 void AddPointerCommands(Console& console, Session& session) {
@@ -54,7 +60,9 @@ void AddPointerCommands(Console& console, Session& session) {
     const Engine::Vector2 radius = joystick->radius();
     // Read through the reference, not the pointer: the gesture's frames may destroy it.
     const Engine::Ref<Engine::Joystick> stick(*joystick);
-    Gesture(session, centre, centre + aim * radius, reply, [&] {
+    const Engine::Vector2 to = centre + aim * radius;
+    if (!std::isfinite(to.x) || !std::isfinite(to.y)) throw ConsoleError("H and V are too large");
+    Gesture(session, centre, to, reply, [&] {
       reply["input"] = stick ? Pair(stick->Direction()) : Reply(nullptr);
     });
   });
