@@ -11,7 +11,8 @@ BALTRIX_REGISTER_COMPONENT(Light)
 Vector3 Light::direction() const { return transform().forward(); }
 
 void Light::Fields(FieldVisitor& v) {
-  Field(v, "type", type);
+  // "lightType": a component's "type" key in scene files names its class.
+  Field(v, "lightType", type);
   Field(v, "color", color);
   Field(v, "intensity", intensity);
   Field(v, "range", range);
