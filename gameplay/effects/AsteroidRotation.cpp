@@ -1,10 +1,10 @@
 #include "gameplay/effects/AsteroidRotation.h"
 
+#include <numbers>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/World.h"
-
-#include <numbers>
 
 namespace Baltrix {
 

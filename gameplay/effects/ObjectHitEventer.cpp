@@ -1,13 +1,13 @@
 #include "gameplay/effects/ObjectHitEventer.h"
 
+#include <algorithm>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
-
-#include <algorithm>
 
 namespace Baltrix {
 

@@ -2,9 +2,9 @@
 // A hit flash: a collision with the object writes the contact point (in the object's own space)
 // to the material's "_HitPosition" and starts "_HitTime" at 500, which then falls by 1000 a
 // second to 0. Without a material of its own it flashes the first material of its renderer.
-#include "foundation/singleton/BaseBehaviour.h"
-
 #include <memory>
+
+#include "foundation/singleton/BaseBehaviour.h"
 
 namespace Engine {
 class Material;

@@ -1,6 +1,7 @@
 #include "gameplay/obstacles/BulletController.h"
 
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/player/Tags.h"
 #include "gameplay/pool/PoolManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
@@ -41,13 +42,15 @@ void BulletController::Update() {
 
 void BulletController::OnTriggerEnter(Engine::Collider& other) {
   const Engine::GameObject& hit = other.gameObject();
-  if (hit.CompareTag("Player")) {
+  if (hit.CompareTag(Tags::Player)) {
     if (auto* ball = PlayerController::Instance()) ball->OnPlayerTakeDamaged();
     return;
   }
-  if (hit.CompareTag("Pause") || hit.CompareTag("Speed") || hit.CompareTag("Bullet") || hit.CompareTag("Gold")) return;
-  if (hit.CompareTag("Turret") && Engine::Distance(hit.transform().position(), transform().position()) < OwnTurretDistance)
+  if (hit.CompareTag(Tags::Pause) || hit.CompareTag(Tags::Speed) || hit.CompareTag(Tags::Bullet) ||
+      hit.CompareTag(Tags::Gold))
     return;
+  const float distance = Engine::Distance(hit.transform().position(), transform().position());
+  if (hit.CompareTag(Tags::Turret) && distance < OwnTurretDistance) return;
   OnDisactive();
 }
 

@@ -48,7 +48,8 @@ void ObstacleController::BlowUpAsTurret(float gold) {
       }
     }
   }
-  if (tables && pool) pool->PlayPooledEffect(tables->Template_TurretExplosionEffect.get(), position + Engine::Vector3(0, 1, 0));
+  if (tables && pool)
+    pool->PlayPooledEffect(tables->Template_TurretExplosionEffect.get(), position + Engine::Vector3(0, 1, 0));
   PlaySound(SoundType::EXPLOSION);
   if (RidesTrack())
     world().Destroy(&gameObject());

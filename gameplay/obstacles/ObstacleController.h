@@ -2,10 +2,10 @@
 // The base of every obstacle (turrets, laser turrets, saws, bombs, gold items, lethal walls):
 // pooled by template name, started by the stage builder with OnPlayAndInit() once Index is set,
 // and told to go away with OnObstacleDestroy() when the ball, its explosion or a blast destroys it.
+#include <cstdint>
+
 #include "flow/SoundManager.h"
 #include "foundation/singleton/BaseBehaviour.h"
-
-#include <cstdint>
 
 namespace Baltrix {
 

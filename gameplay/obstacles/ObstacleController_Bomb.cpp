@@ -1,6 +1,7 @@
 #include "gameplay/obstacles/ObstacleController_Bomb.h"
 
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/player/Tags.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/Fields.h"
@@ -42,8 +43,9 @@ void ObstacleController_Bomb::Update() {
 
 void ObstacleController_Bomb::OnTriggerEnter(Engine::Collider& other) {
   const Engine::GameObject& hit = other.gameObject();
-  if (hit.CompareTag("Player")) return;
-  if (hit.layer == PlayerController::WallLayer || hit.CompareTag("Turret") || hit.CompareTag("Break_Wall")) BlowUp();
+  if (hit.CompareTag(Tags::Player)) return;
+  if (hit.layer == PlayerController::WallLayer || hit.CompareTag(Tags::Turret) || hit.CompareTag(Tags::BreakWall))
+    BlowUp();
 }
 
 void ObstacleController_Bomb::BlowUp() {
@@ -53,7 +55,8 @@ void ObstacleController_Bomb::BlowUp() {
   if (ExplosionEffect) ExplosionEffect->Play();
   // A second contact during the blast asks for the same release; one pending call serves both.
   if (!world().delayedCalls().IsInvoking(*this, kDestroyCall))
-    Engine::Invoke(*this, kDestroyCall, [this] { OnObstacleDestroy(); }, BlastSeconds);
+    Engine::Invoke(
+        *this, kDestroyCall, [this] { OnObstacleDestroy(); }, BlastSeconds);
 }
 
 void ObstacleController_Bomb::OnObstacleDestroy() {

@@ -1,5 +1,8 @@
 #include "gameplay/obstacles/ObstacleController_Item.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/tables/BallType.h"
 #include "flow/GameManager.h"
 #include "gameplay/obstacles/TableRow.h"
@@ -9,9 +12,6 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Methods.h"
 #include "platform/physics/SphereCollider.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Baltrix {
 
@@ -30,8 +30,8 @@ void ObstacleController_Item::OnPlayAndInit() {
   AccumTime = 0;
   if (!GoldCollider) return;
   float radius = DefaultRadius;
-  if (auto* ball = PlayerController::Instance(); ball && ball->CurrentBallData &&
-                                                 ball->CurrentBallData->BALLTYPE == static_cast<int>(BallType::GOLD))
+  if (auto* ball = PlayerController::Instance();
+      ball && ball->CurrentBallData && ball->CurrentBallData->BALLTYPE == static_cast<int>(BallType::GOLD))
     radius = ball->CurrentBallData->VALUE * 0.5f;
   GoldCollider->radius = radius;
   GoldCollider->SetEnabled(true);

@@ -21,7 +21,8 @@ void ObstacleController_Laser::OnPlayAndInit() {
     Engine::Debug::LogError("Laser turret " + std::to_string(Index) + ": ROTATION_TIME must be above 0");
     return;
   }
-  Engine::Tweens::LocalRotate(*Trf_RotateTarget, {0, 360, 0}, CurrentData->ROTATION_TIME, Engine::RotateMode::FastBeyond360)
+  Engine::Tweens::LocalRotate(*Trf_RotateTarget, {0, 360, 0}, CurrentData->ROTATION_TIME,
+                              Engine::RotateMode::FastBeyond360)
       .SetEase(Engine::Ease::Linear)
       .SetLoops(-1, Engine::LoopType::Restart);
 }

@@ -2,11 +2,11 @@
 // A laser turret: its head turns without end, one full turn every ROTATION_TIME seconds toward
 // increasing yaw. The beam on the head only shows; the ball is hurt by the kill volume the
 // template puts along it. Destroyed, it drops gold like a bullet turret.
+#include <memory>
+
 #include "data/tables/GameTables.h"
 #include "gameplay/obstacles/ObstacleController.h"
 #include "platform/core/Ref.h"
-
-#include <memory>
 
 namespace Baltrix {
 

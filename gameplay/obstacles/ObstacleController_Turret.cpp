@@ -1,5 +1,8 @@
 #include "gameplay/obstacles/ObstacleController_Turret.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gameplay/obstacles/BulletController.h"
 #include "gameplay/obstacles/TableRow.h"
 #include "gameplay/player/PlayerController.h"
@@ -9,9 +12,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Baltrix {
 
@@ -82,7 +82,8 @@ void ObstacleController_Turret::Fire(const AttackPatternSet& shot) {
   auto* pool = PoolManager::Instance();
   auto* tables = TableManager::Instance();
   if (pool && tables && SpawnPoint) {
-    if (BulletController* bullet = pool->GetPooledProjectile(tables->Template_EnemyBullet.get(), SpawnPoint->position())) {
+    if (BulletController* bullet =
+            pool->GetPooledProjectile(tables->Template_EnemyBullet.get(), SpawnPoint->position())) {
       bullet->transform().SetEulerAngles(SpawnPoint->eulerAngles() + Engine::Vector3(0, shot.Angle, 0));
       bullet->OnStartMove();
     }

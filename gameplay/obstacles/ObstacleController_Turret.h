@@ -3,13 +3,13 @@
 // fires the shots of its attack pattern as each one's delay comes due, and charges again. A
 // targeting turret turns its head toward the ball and snaps onto it at most once a second.
 // Destroyed, it drops gold and goes back to the pool (or for good when it rides a track).
+#include <memory>
+
 #include "data/patterns/AttackPattern.h"
 #include "data/tables/GameTables.h"
 #include "gameplay/obstacles/ObstacleController.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-#include <memory>
 
 namespace Engine {
 class MeshRenderer;

@@ -1,13 +1,13 @@
 #pragma once
 // Rows addressed as the layouts and table records address them: by number from 1, that is
 // position plus one. A number outside the list is a clear error instead of a stray read.
-#include "data/tables/TableManager.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "data/tables/TableManager.h"
 
 namespace Baltrix {
 

@@ -2,10 +2,10 @@
 // The game's random numbers (gold drop offsets, shuffles): one seeded generator per world, so the
 // same seed and the same input replay the same run. The start-up seeds it; unseeded it starts
 // from a fixed seed.
-#include "platform/core/World.h"
-
 #include <cstdint>
 #include <random>
+
+#include "platform/core/World.h"
 
 namespace Engine {
 

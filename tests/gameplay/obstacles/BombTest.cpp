@@ -1,5 +1,4 @@
 #include "ObstacleWorld.h"
-
 #include "gameplay/obstacles/ObstacleController_Bomb.h"
 
 namespace Baltrix::testing {
@@ -70,9 +69,10 @@ TEST_F(BombTest, WhatABombBlowsUpOn) {
     int layer;
     bool blows;
   };
-  for (Case c : {Case{"Untagged", PlayerController::WallLayer, true}, Case{"Dead_Wall", PlayerController::WallLayer, true},
-                 Case{"Turret", 0, true}, Case{"Break_Wall", 0, true}, Case{"Player", PlayerController::WallLayer, false},
-                 Case{"Dead_Wall", 0, false}, Case{"Gold", 0, false}, Case{"Untagged", 0, false}}) {
+  for (Case c :
+       {Case{"Untagged", PlayerController::WallLayer, true}, Case{"Dead_Wall", PlayerController::WallLayer, true},
+        Case{"Turret", 0, true}, Case{"Break_Wall", 0, true}, Case{"Player", PlayerController::WallLayer, false},
+        Case{"Dead_Wall", 0, false}, Case{"Gold", 0, false}, Case{"Untagged", 0, false}}) {
     SCOPED_TRACE(std::string(c.tag) + " on layer " + std::to_string(c.layer));
     bomb().OnPlayAndInit();
     bomb().OnStartMove(At() - Engine::Vector3(1, 0, 0));

@@ -1,5 +1,4 @@
 #include "ObstacleWorld.h"
-
 #include "gameplay/player/PlayerController.h"
 
 namespace Baltrix::testing {
@@ -23,12 +22,14 @@ TEST_F(BulletTest, WhatABulletFliesThroughAndWhatStopsIt) {
     bool fliesOn;
   };
   const Case cases[] = {
-      {"Player", 0, 0.5f, true},      // the ball is hurt (here: out of play) and the bullet flies on
-      {"Pause", 0, 0.5f, true},      {"Speed", 0, 0.5f, true},       {"Bullet", 0, 0.5f, true},
-      {"Gold", 0, 0.5f, true},       {"Turret", 0, 1.9f, true},      // its own turret
-      {"Turret", 0, 2.0f, false},    {"Untagged", PlayerController::WallLayer, 0.5f, false},
-      {"Break_Wall", 0, 0.5f, false}, {"Dead_Wall", PlayerController::WallLayer, 0.5f, false},
-      {"Obstacle_Bomb", 0, 0.5f, false}, {"Destination", 0, 0.5f, false}, {"Untagged", 0, 0.5f, false},
+      {"Player", 0, 0.5f, true},  // the ball is hurt (here: out of play) and the bullet flies on
+      {"Pause", 0, 0.5f, true},          {"Speed", 0, 0.5f, true},
+      {"Bullet", 0, 0.5f, true},         {"Gold", 0, 0.5f, true},
+      {"Turret", 0, 1.9f, true},  // its own turret
+      {"Turret", 0, 2.0f, false},        {"Untagged", PlayerController::WallLayer, 0.5f, false},
+      {"Break_Wall", 0, 0.5f, false},    {"Dead_Wall", PlayerController::WallLayer, 0.5f, false},
+      {"Obstacle_Bomb", 0, 0.5f, false}, {"Destination", 0, 0.5f, false},
+      {"Untagged", 0, 0.5f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tag) + " at " + std::to_string(c.distance));

@@ -1,5 +1,4 @@
 #include "ObstacleWorld.h"
-
 #include "gameplay/effects/AsteroidRotation.h"
 #include "gameplay/effects/Billboard.h"
 #include "gameplay/effects/ObjectHitEventer.h"

@@ -1,5 +1,4 @@
 #include "ObstacleWorld.h"
-
 #include "gameplay/obstacles/ObstacleController_Laser.h"
 
 namespace Baltrix::testing {

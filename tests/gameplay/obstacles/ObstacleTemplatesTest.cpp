@@ -1,5 +1,4 @@
 #include "ObstacleWorld.h"
-
 #include "gameplay/obstacles/ObstacleController_Bomb.h"
 #include "gameplay/obstacles/ObstacleController_Laser.h"
 #include "gameplay/obstacles/ObstacleController_Turret.h"
@@ -27,13 +26,12 @@ TEST_F(ObstacleTemplatesTest, EveryObstacleTemplateCarriesItsControllerAndTag) {
     const char* controller;
     const char* tag;
   };
-  for (Case c : {Case{"Turret_Bullet", "ObstacleController_Turret", "Turret"},
-                 Case{"Turret_Laser", "ObstacleController_Laser", "Turret"},
-                 Case{"Saw", "ObstacleController_Saw", "Untagged"},
-                 Case{"Obstacle_Bomb", "ObstacleController_Bomb", "Obstacle_Bomb"},
-                 Case{"Gold", "ObstacleController_Item", "Gold"},
-                 Case{"DeadWall", "ObstacleController_DeadWall", "Dead_Wall"},
-                 Case{"EnemyBullet", "BulletController", "Bullet"}}) {
+  for (Case c :
+       {Case{"Turret_Bullet", "ObstacleController_Turret", "Turret"},
+        Case{"Turret_Laser", "ObstacleController_Laser", "Turret"}, Case{"Saw", "ObstacleController_Saw", "Untagged"},
+        Case{"Obstacle_Bomb", "ObstacleController_Bomb", "Obstacle_Bomb"},
+        Case{"Gold", "ObstacleController_Item", "Gold"}, Case{"DeadWall", "ObstacleController_DeadWall", "Dead_Wall"},
+        Case{"EnemyBullet", "BulletController", "Bullet"}}) {
     SCOPED_TRACE(c.name);
     Engine::GameObject& copy = Copy(c.name);
     EXPECT_NE(copy.GetComponentByName(c.controller), nullptr);

@@ -3,6 +3,12 @@
 // the pool, a disabled game manager holding the round's gold, a ball to aim at, and the bullet,
 // gold and effect templates the obstacles take from the pool. Frames are 1/32 s, so times add
 // up exactly.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "data/tables/TableManager.h"
 #include "flow/GameManager.h"
 #include "gameplay/obstacles/BulletController.h"
@@ -16,12 +22,6 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/TrailRenderer.h"
 #include "tests/data/TableFixture.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <string_view>
 
 namespace Baltrix::testing {
 
@@ -66,8 +66,8 @@ class ObstacleWorld : public ::testing::Test {
   }
 
   // Timer turret row `number` (rows are added in order) with pattern `pattern`.
-  int AddTimerTurret(float delay, std::vector<AttackPatternSet> pattern, bool targeting = false,
-                     float rotationTime = 1, float gold = 0) {
+  int AddTimerTurret(float delay, std::vector<AttackPatternSet> pattern, bool targeting = false, float rotationTime = 1,
+                     float gold = 0) {
     auto& patterns = tables_->AttackPatternData.AttackPatternList;
     patterns.emplace_back(static_cast<int>(patterns.size()) + 1, std::move(pattern));
     auto row = std::make_shared<Table_Timer_Turret>();

@@ -1,5 +1,4 @@
 #include "ObstacleWorld.h"
-
 #include "gameplay/obstacles/ObstacleController_Turret.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -118,7 +117,7 @@ TEST_F(TurretTest, ADestroyedTurretDropsOneFlyingItemPerWholeStepBelowItsGold) {
     auto& turret = MakeTurret(AddTimerTurret(1, {}, false, 1, c.gold), {2, 0, 2});
     turret.OnObstacleDestroy();
     EXPECT_EQ(GoldInUse(), c.items);
-    EXPECT_EQ(game().AcquireGold, c.items);  // one gold each, counted at once
+    EXPECT_EQ(game().AcquireGold, c.items);          // one gold each, counted at once
     EXPECT_FALSE(turret.gameObject().activeSelf());  // back in the pool
     EXPECT_EQ(pool().PooledObstacleDic["Turret_Bullet"].size(), 1u);
     for (const auto& item : pool().UsedObstacleList) {
