@@ -22,6 +22,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Baltrix {
 
@@ -58,7 +59,15 @@ bool IsPlaying() {
   auto* game = GameManager::Instance();
   return game && game->IsPlaying;
 }
-const Table_Config& Config() { return TableManager::Instance()->Config_Property; }
+// A manager the ball cannot do without; its absence (a scene without it) is a clear error.
+template <class T>
+T& Need(std::string_view name) {
+  if (T* manager = T::Instance()) return *manager;
+  throw std::logic_error("the ball needs a " + std::string(name) + " in the scene");
+}
+TableManager& Tables() { return Need<TableManager>("TableManager"); }
+GameManager& Game() { return Need<GameManager>("GameManager"); }
+const Table_Config& Config() { return Tables().Config_Property; }
 
 bool IsWall(const Engine::Collider& c) {
   return c.gameObject().layer == PlayerController::WallLayer && !c.gameObject().CompareTag(Tags::DeadWall);
@@ -80,7 +89,7 @@ Engine::GameObject* PlayerController::BallModel() const {
 
 void PlayerController::OnPlayerSetting(std::int32_t tableIndex) {
   MoveSwitch = false;
-  auto& tables = *TableManager::Instance();
+  auto& tables = Tables();
   auto ball = tables.BallData_IndexDictionary.find(tableIndex);
   if (ball == tables.BallData_IndexDictionary.end())
     throw std::out_of_range("no ball record with INDEX " + std::to_string(tableIndex));
@@ -100,7 +109,7 @@ void PlayerController::OnPlayerSetting(std::int32_t tableIndex) {
   if (CurrentBallType() == BallType::EXPLOSION && ExplosionCtrl)
     ExplosionCtrl->transform().SetLocalScale(Vector3(BallValue()));
   const auto& layouts = tables.MapData.StageDeployList;
-  const std::int32_t stage = GameManager::Instance()->SelectedStage;
+  const std::int32_t stage = Game().SelectedStage;
   if (stage < 0 || static_cast<std::size_t>(stage) >= layouts.size())
     throw std::out_of_range("no stage layout at position " + std::to_string(stage));
   CurrentMapSize_Min = layouts[stage].MinMapSize_XZ;
@@ -156,7 +165,7 @@ void PlayerController::Update() {
   const Vector3 position = self.position();
   if (position.x < CurrentMapSize_Min.x || position.z < CurrentMapSize_Min.y || position.x > CurrentMapSize_Max.x ||
       position.z > CurrentMapSize_Max.y) {
-    self.SetPosition(GameManager::Instance()->StartPosition);
+    self.SetPosition(Game().StartPosition);
     PlaySound(SoundType::GAME_START);
     return;
   }
@@ -173,7 +182,7 @@ void PlayerController::StepTimedShield(float dt) {
   TimerShieldAccum += dt;
   if (TimerShieldAccum < BallValue()) return;
   TimerShieldSwitch = false;
-  PlayPooledEffectAtBall(TableManager::Instance()->Template_PlayerShieldStop);
+  PlayPooledEffectAtBall(Tables().Template_PlayerShieldStop);
   PlaySound(SoundType::SHIELD_OFF);
   HideAndStopShield();
 }
@@ -294,7 +303,7 @@ void PlayerController::DispatchByTag(Engine::Collider& other) {
   } else if (piece.CompareTag(Tags::Destination)) {
     MoveSwitch = false;
     OnPlayerHide(false);
-    auto& game = *GameManager::Instance();
+    auto& game = Game();
     game.IsVictory = true;
     game.OnGameEnd();
     SnapTo(piece.transform());
@@ -367,7 +376,7 @@ void PlayerController::ShowAndRestartShield() {
 
 void PlayerController::OnPlayerTakeDamaged() {
   if (!IsPlaying() || Shown(Effect_Booster) || SpeedMode || RevivePowerMode) return;
-  auto& tables = *TableManager::Instance();
+  auto& tables = Tables();
   if (ShieldCount > 0) {
     ShieldCount -= 1;
     PlaySound(SoundType::SHIELD_OFF);
@@ -385,7 +394,7 @@ void PlayerController::OnPlayerTakeDamaged() {
   PlayPooledEffectAtBall(tables.Template_PlayerExplosion);
   PlaySound(SoundType::EXPLOSION);
   OnPlayerHide(false);
-  auto& game = *GameManager::Instance();
+  auto& game = Game();
   game.IsVictory = false;
   game.OnGameEnd();
 }

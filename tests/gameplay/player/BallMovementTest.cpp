@@ -95,5 +95,31 @@ TEST_F(BallMovement, RelaunchOffTheLastWallTurnsAwayFromIt) {
   EXPECT_TRUE(Near(ball().Direction, {-1, 0, 0}));
 }
 
+TEST_F(BallMovement, WallContactWhileInsideADestroyedWallCountsAsTheFirst) {
+  Engine::BoxCollider& gone = Wall(-5, 0);
+  Wall(5, 0);
+  StartRound();
+  ball().OnStartMove({1, 0, 0});
+  // Still counted inside a wall piece that has been broken meanwhile.
+  ball().TriggerCounter = 1;
+  ball().CurrentCollider = &gone;
+  world().DestroyImmediate(&gone.gameObject());
+
+  ASSERT_TRUE(StepUntil([&] { return ball().Direction.x < 0; }));
+  EXPECT_EQ(ball().TriggerCounter, 2);
+  EXPECT_EQ(ball().CurrentCollider->transform().position().x, 5);
+}
+
+TEST(BallWithoutManagers, LaunchAndSetUpAreClearErrors) {
+  TableManager::ResetForTests();
+  GameManager::ResetForTests();
+  PlayerController::ResetForTests();
+  Engine::World world;
+  auto& ball = world.CreateGameObject("Ball").AddComponent<PlayerController>();
+  EXPECT_THROW(ball.OnStartMove({1, 0, 0}), std::logic_error);
+  EXPECT_THROW(ball.OnPlayerSetting(1), std::logic_error);
+  PlayerController::ResetForTests();
+}
+
 }  // namespace
 }  // namespace Baltrix::testing
