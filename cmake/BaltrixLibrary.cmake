@@ -4,14 +4,18 @@
 # once, between --whole-archive and --no-whole-archive, ahead of the plain links, so no archive
 # member can be loaded twice whatever order the libraries are named in.
 
-# baltrix_library(NAME DIRS dir... [DEPS target...])
-# One static library from every .cpp under the given folders (relative to the current list file).
+# baltrix_library(NAME DIRS dir... [EXCLUDE dir...] [DEPS target...])
+# One static library from every .cpp under the given folders (relative to the current list file),
+# leaving out the EXCLUDE folders (sub-folders that are libraries of their own).
 function(baltrix_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

@@ -1,0 +1,154 @@
+#include "platform/window/WindowEvents.h"
+
+#include "platform/core/World.h"
+#include "platform/input/InputService.h"
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+Vector2 ToScreenPixels(Vector2 windowPoint, Vector2 windowSize, Vector2 drawableSize) {
+  const Vector2 scale{windowSize.x > 0 ? drawableSize.x / windowSize.x : 1,
+                      windowSize.y > 0 ? drawableSize.y / windowSize.y : 1};
+  return {windowPoint.x * scale.x, drawableSize.y - windowPoint.y * scale.y};
+}
+
+WindowEvents::WindowEvents(World& world, Window& window) : world_(world), window_(window) {
+  // A machine without gamepad support still plays with the mouse.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+WindowEvents::~WindowEvents() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+Vector2 WindowEvents::Pixels(float x, float y) const {
+  return ToScreenPixels({x, y}, window_.size(), window_.drawableSize());
+}
+
+int WindowEvents::FingerPointer(long long fingerId) {
+  auto it = fingers_.find(fingerId);
+  if (it != fingers_.end()) return it->second;
+  int id = 0;
+  while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; })) ++id;
+  fingers_.emplace(fingerId, id);
+  return id;
+}
+
+bool WindowEvents::Poll() {
+  world_.Service<InputService>().screenSize = window_.drawableSize();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(e);
+  HandleStick();
+  return open_;
+}
+
+void WindowEvents::Handle(const SDL_Event& e) {
+  InputService& input = world_.Service<InputService>();
+  switch (e.type) {
+    case SDL_QUIT:
+      open_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SendApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: world_.SendApplicationFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: world_.SendApplicationPause(true); break;
+        case SDL_WINDOWEVENT_RESTORED: world_.SendApplicationPause(false); break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_F11) window_.SetFullscreen(!window_.fullscreen());
+      if (e.key.keysym.sym == SDLK_ESCAPE && onBack) onBack();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        input.PointerDown(MousePointerId, Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      else
+        input.PointerUp(MousePointerId, Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.PointerMove(MousePointerId, Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions are 0..1 of the window, top left first.
+      const Vector2 d = window_.drawableSize();
+      const Vector2 at{e.tfinger.x * d.x, (1 - e.tfinger.y) * d.y};
+      const int id = FingerPointer(static_cast<long long>(e.tfinger.fingerId));
+      if (e.type == SDL_FINGERDOWN) input.PointerDown(id, at);
+      if (e.type == SDL_FINGERMOTION) input.PointerMove(id, at);
+      if (e.type == SDL_FINGERUP) {
+        input.PointerUp(id, at);
+        fingers_.erase(static_cast<long long>(e.tfinger.fingerId));
+      }
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = static_cast<float>(e.caxis.value) / 32767.0f;
+      // The stick's y grows downwards; the screen's grows upwards.
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -static_cast<float>(e.caxis.value) / 32767.0f;
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A && aiming_) {
+        input.PointerUp(GamepadPointerId, StickPoint(input.screenSize));
+        aiming_ = false;
+      }
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B && onBack) onBack();
+      break;
+    default:
+      break;
+  }
+}
+
+// The stick's full throw reaches a quarter of the screen's width from the middle.
+Vector2 WindowEvents::StickPoint(Vector2 screen) const {
+  return screen * 0.5f + glm::clamp(stick_, -1.0f, 1.0f) * (screen.x * 0.25f);
+}
+
+void WindowEvents::HandleStick() {
+  InputService& input = world_.Service<InputService>();
+  const Vector2 centre = input.screenSize * 0.5f;
+  const bool out = glm::length(stick_) > StickDeadZone;
+  if (out && !aiming_) {
+    input.PointerDown(GamepadPointerId, centre);
+    aiming_ = true;
+  }
+  if (!aiming_) return;
+  if (out)
+    input.PointerMove(GamepadPointerId, StickPoint(input.screenSize));
+  else {
+    // Back to the centre without pressing A: the aim is let go where it is, as a finger would.
+    input.PointerUp(GamepadPointerId, centre);
+    aiming_ = false;
+  }
+}
+
+bool WindowEvents::Vibrate(int milliseconds, float strength) {
+  const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
+  for (auto& [id, pad] : pads_)
+    if (SDL_GameControllerRumble(pad, level, level, static_cast<Uint32>(std::max(milliseconds, 0))) == 0) return true;
+  return false;
+}
+
+}  // namespace Engine

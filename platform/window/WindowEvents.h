@@ -1,0 +1,57 @@
+#pragma once
+// Turns the window's events into the game's: mouse and fingers into pointer events of the
+// world's InputService (pixels, (0, 0) at the bottom left), focus and minimising into the
+// application events, F11 into fullscreen, Escape into `onBack`, and a gamepad's left stick into
+// a drag that aims from the middle of the screen, released with the A button (or by letting the
+// stick go back to the centre). The close button ends the run: Poll returns false.
+#include "platform/core/Math.h"
+
+#include <functional>
+#include <map>
+
+struct SDL_Window;
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace Engine {
+
+class World;
+class Window;
+
+// A window position in points to the game's pixels: scaled to the drawable, y flipped.
+Vector2 ToScreenPixels(Vector2 windowPoint, Vector2 windowSize, Vector2 drawableSize);
+
+class WindowEvents {
+ public:
+  static constexpr int GamepadPointerId = 1000;  // beside the mouse (-1) and fingers (0...)
+  static constexpr float StickDeadZone = 0.25f;
+
+  WindowEvents(World& world, Window& window);
+  ~WindowEvents();
+  WindowEvents(const WindowEvents&) = delete;
+  WindowEvents& operator=(const WindowEvents&) = delete;
+
+  std::function<void()> onBack;
+
+  // Handles every pending event; false once the window was closed.
+  bool Poll();
+  // Rumbles the first gamepad that can; false when none can.
+  bool Vibrate(int milliseconds, float strength = 1);
+
+ private:
+  void Handle(const SDL_Event& e);
+  void HandleStick();
+  Vector2 StickPoint(Vector2 screen) const;
+  Vector2 Pixels(float x, float y) const;
+  int FingerPointer(long long fingerId);
+
+  World& world_;
+  Window& window_;
+  bool open_ = true;
+  std::map<long long, int> fingers_;  // SDL finger id -> our pointer id
+  std::map<int, _SDL_GameController*> pads_;
+  Vector2 stick_{0, 0};
+  bool aiming_ = false;
+};
+
+}  // namespace Engine
