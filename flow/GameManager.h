@@ -16,7 +16,6 @@
 
 namespace Baltrix {
 
-class MapDeployInfo;
 struct StageData;
 
 // The kind of advertisement the next request shows.

@@ -62,8 +62,8 @@ TEST_F(GameScene, AShippedStageBuildsWithMergedTilesAndTheBallOnTheStart) {
   const auto& merged = tiles->gameObject().GetComponent<Engine::MeshFilter>()->sharedMesh;
   EXPECT_EQ(merged->vertexCount(), floors * 24) << "one cube per floor piece";
   for (const Engine::Transform* child : map.children()) {
-    if (child->gameObject().name == "Floor_Tile")
-      EXPECT_FALSE(child->gameObject().GetComponentInChildren<Engine::MeshFilter>(false)) << "tiles are switched off";
+    if (child->gameObject().name != "Floor_Tile") continue;
+    EXPECT_FALSE(child->gameObject().GetComponentInChildren<Engine::MeshFilter>(false)) << "tiles are switched off";
   }
 
   EXPECT_EQ(game().StartPosition, Vector3(start->Position.x, 0.65f, start->Position.z));
