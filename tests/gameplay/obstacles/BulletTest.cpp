@@ -62,5 +62,16 @@ TEST_F(BulletTest, ABulletLeavesItsTurretAndStopsAtTheNextWall) {
   EXPECT_NEAR(again.transform().position().x, 5 + 20 * Frame, 1e-4);
 }
 
+TEST_F(BulletTest, ABulletThroughTheBallHurtsItOnceAndFliesOn) {
+  game().IsPlaying = true;
+  ball().ShieldCount = 2;  // each hit takes one charge
+  ball().transform().SetPosition({0, PlayerController::BallRadius, 3});
+  BulletController& bullet = Fire({0, PlayerController::BallRadius, 0}, 0);
+  Steps(24);  // 7.5 units: in and out of the ball
+  EXPECT_EQ(ball().ShieldCount, 1);
+  EXPECT_TRUE(bullet.MoveSwitch);
+  EXPECT_GT(bullet.transform().position().z, 5);
+}
+
 }  // namespace
 }  // namespace Baltrix::testing

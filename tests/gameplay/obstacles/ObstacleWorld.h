@@ -40,6 +40,9 @@ class ObstacleWorld : public ::testing::Test {
     Engine::GameObject& ball = world_->CreateGameObject("Ball");
     ball.tag = "Player";
     ball.transform().SetPosition({0, PlayerController::BallRadius, -5});
+    auto& body = ball.AddComponent<Engine::SphereCollider>();
+    body.radius = 0.5f;
+    body.isTrigger = true;
     ball_ = &ball.AddComponent<PlayerController>();
   }
   ~ObstacleWorld() override {
