@@ -72,13 +72,13 @@ void GameManager::FallBackFromMissingProfileEntries() {
   const TableManager* tables = TableManager::Instance();
   if (!tables) return;
   if (!CurrentStageOf(PlayerStage) && PlayerStage != 0) {
-    Engine::Debug::LogWarning("GameManager: the saved stage " + std::to_string(PlayerStage) +
+    Engine::Debug::LogWarning("GameManager: the profile's stage " + std::to_string(PlayerStage) +
                               " is not in the stage table; starting from stage 0");
     PlayerStage = 0;
   }
   if (!tables->BallData_IndexDictionary.contains(PlayerBallIndex)) {
     const std::int32_t fallback = tables->Config_Property.BALL_DEFAULT_INDEX;
-    Engine::Debug::LogWarning("GameManager: the saved ball " + std::to_string(PlayerBallIndex) +
+    Engine::Debug::LogWarning("GameManager: the profile's ball " + std::to_string(PlayerBallIndex) +
                               " is not in the ball table; using the default ball " + std::to_string(fallback));
     PlayerBallIndex = fallback;
   }

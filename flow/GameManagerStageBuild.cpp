@@ -93,6 +93,7 @@ void GameManager::OnGameStartSetting() {
     Engine::Debug::LogError("GameManager: no TableManager; the stage cannot be built");
     return;
   }
+  FallBackFromMissingProfileEntries();
   try {
     const StageData& layout = LayoutAt(*tables, SelectedStage);
     CheckTemplates(*tables, SelectedStage, layout.ObjectDeployList);

@@ -76,8 +76,8 @@ TEST_F(Profile, AStageOrBallMissingFromTheTablesFallsBackWithAWarning) {
   EXPECT_EQ(game().SelectedStage, 0);
   EXPECT_EQ(game().PlayerBallIndex, tables().Config_Property.BALL_DEFAULT_INDEX);
   EXPECT_EQ(game().CurrentStageData, (*tables().StageList)[0]);
-  EXPECT_TRUE(log().Contains("saved stage 9999", Engine::LogLevel::Warning));
-  EXPECT_TRUE(log().Contains("saved ball 77", Engine::LogLevel::Warning));
+  EXPECT_TRUE(log().Contains("profile's stage 9999", Engine::LogLevel::Warning));
+  EXPECT_TRUE(log().Contains("profile's ball 77", Engine::LogLevel::Warning));
   EXPECT_EQ(Complaints().size(), 2u);
   EXPECT_EQ(ball().CurrentBallData->INDEX, tables().Config_Property.BALL_DEFAULT_INDEX);
 }
