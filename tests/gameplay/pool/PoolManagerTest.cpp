@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,21 @@ TEST_F(Pool, ASecondReleaseOfAFreeObjectIsIgnored) {
   pool->ReleaseEffect(e);
   pool->ReleaseEffect(e);
   EXPECT_EQ(pool->PooledEffectDic["Spark"].size(), 1u);
+}
+
+TEST_F(Pool, AReleaseStopsTheObjectsTweensAndTheReuseIsNotReset) {
+  ObstacleController* a = pool->GetPooledObstacle(saw, {});
+  world.MakeCurrent();
+  Engine::Tweens::Move(a->transform(), {10, 0, 0}, 1.0f);
+  a->transform().SetLocalScale({2, 2, 2});
+  Seconds(0.5f);
+  pool->ReleaseObstacle(a);
+  const float x = a->transform().position().x;
+  EXPECT_GT(x, 0);
+  Seconds(1.0f);
+  EXPECT_EQ(a->transform().position().x, x) << "the move stopped with the release";
+  ASSERT_EQ(pool->GetPooledObstacle(saw, {1, 0, 1}), a);
+  EXPECT_EQ(a->transform().localScale(), Engine::Vector3(2, 2, 2)) << "the caller resets what it needs";
 }
 
 TEST_F(Pool, ACopyIsFiledUnderItsCurrentName) {
