@@ -1,0 +1,296 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/BuiltinAssets.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LaserBeam.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/MeshCache.h"
+#include "platform/render/gl/Palette.h"
+#include "platform/render/gl/Ribbons.h"
+#include "platform/render/gl/Shaders.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+constexpr float kHitFlashMs = 500;  // "_HitTime" counts down from this
+
+Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+// A stable pseudo-random number in 0..1 for particle i of an effect, so sprites do not flicker.
+float Hash(std::uint32_t i, std::uint32_t salt) {
+  std::uint32_t x = i * 747796405u + salt * 2891336453u + 1u;
+  x ^= x >> 16;
+  x *= 0x7feb352du;
+  x ^= x >> 15;
+  return static_cast<float>(x & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
+
+// The ball's models are children of the object tagged "Player".
+bool CarriedByPlayer(const Transform& t) {
+  for (const Transform* at = &t; at; at = at->parent())
+    if (at->gameObject().CompareTag("Player")) return true;
+  return false;
+}
+
+struct View {
+  Matrix4x4 viewProjection{1};
+  Vector3 position{0, 0, 0};
+};
+
+// The world is left-handed with +z forward; GL's eye looks down -z: mirror z in eye space.
+View ViewOf(const Camera& camera, Vector2 viewport) {
+  const Transform& t = camera.transform();
+  const Matrix4x4 eye = glm::inverse(TRS(t.position(), t.rotation(), Vec3::one));
+  const Matrix4x4 mirror = glm::scale(Matrix4x4(1), Vector3{1, 1, -1});
+  const float aspect = viewport.x / viewport.y;
+  const Matrix4x4 projection =
+      camera.orthographic
+          ? glm::ortho(-camera.orthographicSize * aspect, camera.orthographicSize * aspect, -camera.orthographicSize,
+                       camera.orthographicSize, camera.nearClipPlane, camera.farClipPlane)
+          : glm::perspective(camera.fieldOfView * Deg2Rad, aspect, camera.nearClipPlane, camera.farClipPlane);
+  return {projection * mirror * eye, t.position()};
+}
+}  // namespace
+
+struct GlRenderer::State {
+  GlProgram mesh{Shaders::MeshVertex, Shaders::MeshFragment};
+  GlProgram color{Shaders::ColorVertex, Shaders::ColorFragment};
+  MeshCache meshes;
+  GLuint colorVao = 0, colorVbo = 0;
+  GLuint fbo = 0, colorRb = 0, depthRb = 0;
+  int fboWidth = 0, fboHeight = 0;
+
+  State() {
+    glGenVertexArrays(1, &colorVao);
+    glGenBuffers(1, &colorVbo);
+    glBindVertexArray(colorVao);
+    glBindBuffer(GL_ARRAY_BUFFER, colorVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
+                          reinterpret_cast<void*>(offsetof(ColorVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), reinterpret_cast<void*>(offsetof(ColorVertex, color)));
+    glBindVertexArray(0);
+  }
+  ~State() {
+    glDeleteBuffers(1, &colorVbo);
+    glDeleteVertexArrays(1, &colorVao);
+    FreeTarget();
+  }
+  void FreeTarget() {
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(1, &colorRb);
+    glDeleteRenderbuffers(1, &depthRb);
+    fbo = colorRb = depthRb = 0;
+  }
+  void Target(int w, int h) {
+    if (fbo && w == fboWidth && h == fboHeight) return;
+    FreeTarget();
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(1, &colorRb);
+    glGenRenderbuffers(1, &depthRb);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      FreeTarget();
+      throw std::runtime_error("cannot make an offscreen target of " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    fboWidth = w;
+    fboHeight = h;
+  }
+
+  void DrawColored(const std::vector<ColorVertex>& vertices, const Matrix4x4& viewProjection) {
+    if (vertices.empty()) return;
+    color.Use();
+    glUniformMatrix4fv(color.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glBindVertexArray(colorVao);
+    glBindBuffer(GL_ARRAY_BUFFER, colorVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColorVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  }
+
+  void DrawSky(const Palette& p) {
+    const std::vector<ColorVertex> sky{{{-1, -1, 0}, p.skyBottom}, {{1, -1, 0}, p.skyBottom}, {{1, 1, 0}, p.skyTop},
+                                       {{-1, -1, 0}, p.skyBottom}, {{1, 1, 0}, p.skyTop},    {{-1, 1, 0}, p.skyTop}};
+    DrawColored(sky, Matrix4x4(1));
+  }
+
+  void DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view, const Palette& palette,
+                  bool transparent);
+  void AddEffects(World& world, const std::vector<Renderer*>& renderers, Ribbons& ribbons);
+};
+
+void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view,
+                                   const Palette& palette, bool transparent) {
+  mesh.Use();
+  glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(mesh.Uniform("uCamera"), 1, glm::value_ptr(view.position));
+  Vector3 lightDirection = glm::normalize(Vector3{0.35f, -1, 0.55f});
+  Vector3 lightColor = Rgb(palette.light) * 0.7f;
+  if (const Light* light = world.FindObjectOfType<Light>(); light && light->isActiveAndEnabled()) {
+    lightDirection = glm::normalize(light->direction());
+    lightColor = Rgb(light->color) * light->intensity * Rgb(palette.light) * 0.7f;
+  }
+  // Ambient and light together stay near 1, so lit faces keep their colour instead of washing out.
+  const Vector3 ambient = (Rgb(world.Service<RenderScene>().ambientLight) + Rgb(palette.ambient)) * 0.55f;
+  glUniform3fv(mesh.Uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
+  glUniform3fv(mesh.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+  glUniform3fv(mesh.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
+  glUniform4f(mesh.Uniform("uTint"), palette.tint.r, palette.tint.g, palette.tint.b, palette.tintAmount);
+  const GLint model = mesh.Uniform("uModel"), colorAt = mesh.Uniform("uColor"), flash = mesh.Uniform("uFlash"),
+              hitAt = mesh.Uniform("uHitPosition"), hasHit = mesh.Uniform("uHasHitPosition"),
+              hasBar = mesh.Uniform("uHasBar"), barOffset = mesh.Uniform("uBarOffset");
+  const std::shared_ptr<Material>& fallback = world.Service<BuiltinAssets>().defaultMaterial();
+  for (Renderer* r : renderers) {
+    auto* meshRenderer = dynamic_cast<MeshRenderer*>(r);
+    if (!meshRenderer) continue;
+    const MeshFilter* filter = meshRenderer->filter();
+    if (!filter || !filter->sharedMesh || filter->sharedMesh->vertexCount() == 0) continue;
+    const GpuMesh& gpu = meshes.Get(filter->sharedMesh);
+    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(r->transform().localToWorldMatrix()));
+    glBindVertexArray(gpu.vao);
+    for (std::size_t i = 0; i < gpu.subMeshes.size(); ++i) {
+      const auto& materials = r->materials;
+      const Material& m = materials.empty() ? *fallback : *materials[std::min(i, materials.size() - 1)];
+      if ((m.color.a < 0.999f) != transparent || gpu.subMeshes[i].count == 0) continue;
+      glUniform4f(colorAt, m.color.r, m.color.g, m.color.b, m.color.a);
+      glUniform1f(flash, m.GetFloat("_HitTime") / kHitFlashMs);
+      const bool hasHitPosition = m.HasProperty("_HitPosition");
+      glUniform1i(hasHit, hasHitPosition ? 1 : 0);
+      const Vector4 hit = m.GetVector("_HitPosition");
+      glUniform4f(hitAt, hit.x, hit.y, hit.z, hit.w);
+      glUniform1i(hasBar, m.HasProperty(Material::MainTex) ? 1 : 0);
+      glUniform1f(barOffset, m.mainTextureOffset().x);
+      glDrawElements(GL_TRIANGLES, gpu.subMeshes[i].count, gpu.indexType,
+                     reinterpret_cast<void*>(gpu.subMeshes[i].offset));
+    }
+  }
+}
+
+void GlRenderer::State::AddEffects(World& world, const std::vector<Renderer*>& renderers, Ribbons& ribbons) {
+  for (Renderer* r : renderers) {
+    if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+      std::vector<Vector3> points = line->positions;
+      if (!line->useWorldSpace)
+        for (Vector3& p : points) p = line->transform().TransformPoint(p);
+      ribbons.AddStrip(points, line->startWidth, line->endWidth, line->startColor, line->endColor, line->loop);
+    } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
+      // The trail's start is at the object, its end where the oldest point is.
+      std::vector<Vector3> points{trail->transform().position()};
+      for (int i = trail->positionCount() - 1; i >= 0; --i) points.push_back(trail->GetPosition(i));
+      ribbons.AddStrip(points, trail->startWidth, trail->endWidth, trail->startColor, trail->endColor);
+    } else if (auto* beam = dynamic_cast<LaserBeam*>(r)) {
+      const std::vector<Vector3> points{beam->startPosition(), beam->endPosition()};
+      ribbons.AddStrip(points, beam->width * 2.5f, beam->width * 2.5f, {beam->color.r, beam->color.g, beam->color.b, 0.3f},
+                       {beam->color.r, beam->color.g, beam->color.b, 0.3f});
+      ribbons.AddStrip(points, beam->width, beam->width, beam->color, beam->color);
+      ribbons.AddStrip(points, beam->width * 0.35f, beam->width * 0.35f, {1, 1, 1, 1}, {1, 1, 1, 1});
+    } else if (dynamic_cast<MeshRenderer*>(r) && CarriedByPlayer(r->transform())) {
+      const Transform& t = r->transform();
+      const Vector3 scale = t.lossyScale();
+      ribbons.AddBlob(t.position() - Vector3{0, scale.y * 0.5f - 0.02f, 0}, scale.x * 0.75f, {0, 0, 0, 0.45f});
+    }
+  }
+  for (ParticleEffect* effect : world.FindObjectsOfType<ParticleEffect>()) {
+    if (!effect->IsShowing(false) || !effect->emission.enabled) continue;
+    const float life = std::max(effect->startLifetime, 0.05f);
+    const int count = std::clamp(static_cast<int>(effect->emission.rateOverTime * std::min(life, 2.0f)), 6, 48);
+    const Vector3 origin = effect->transform().position();
+    const float t = effect->time();
+    const auto salt = static_cast<std::uint32_t>(effect->GetInstanceID());
+    for (int i = 0; i < count; ++i) {
+      const auto k = static_cast<std::uint32_t>(i);
+      // A looping effect streams, each particle on its own phase; a burst goes out once.
+      const float age = effect->loop ? std::fmod(t + life * Hash(k, salt), life) : t;
+      const float u = age / life;
+      if (u >= 1 || (!effect->isEmitting() && effect->loop)) continue;
+      const float yaw = 6.2831853f * Hash(k, salt + 1), pitch = 1.2f * Hash(k, salt + 2);
+      const Vector3 dir{std::cos(yaw) * std::cos(pitch), std::sin(pitch), std::sin(yaw) * std::cos(pitch)};
+      const float speed = 2.0f + 3.0f * Hash(k, salt + 3);
+      ribbons.AddSprite(origin + dir * (speed * age), 0.35f * (1 - u) + 0.05f, {1, 0.85f - 0.4f * u, 0.4f, 1 - u});
+    }
+  }
+}
+
+GlRenderer::GlRenderer() {
+  if (epoxy_gl_version() < 33) throw std::runtime_error("OpenGL 3.3 is needed, the driver gives " +
+                                                        std::to_string(epoxy_gl_version() / 10) + "." +
+                                                        std::to_string(epoxy_gl_version() % 10));
+  s_ = std::make_unique<State>();
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Draw(World& world, Vector2 viewport) {
+  if (viewport.x < 1 || viewport.y < 1) return;
+  const Palette& palette = PaletteFor(theme);
+  glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+  glDisable(GL_BLEND);
+  s_->DrawSky(palette);
+  s_->meshes.Sweep();
+  const Camera* camera = Camera::main(world);
+  if (!camera) return;
+  const View view = ViewOf(*camera, viewport);
+  const std::vector<Renderer*> renderers = world.Service<RenderScene>().Renderers();
+  glEnable(GL_DEPTH_TEST);
+  s_->DrawMeshes(world, renderers, view, palette, false);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  s_->DrawMeshes(world, renderers, view, palette, true);
+  Ribbons ribbons(view.position);
+  s_->AddEffects(world, renderers, ribbons);
+  s_->DrawColored(ribbons.vertices(), view.viewProjection);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+Image GlRenderer::Capture(World& world, int width, int height) {
+  if (width <= 0 || height <= 0)
+    throw std::runtime_error("a picture of " + std::to_string(width) + "x" + std::to_string(height) + " has no area");
+  s_->Target(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, s_->fbo);
+  Draw(world, {static_cast<float>(width), static_cast<float>(height)});
+  Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // GL's rows start at the bottom; a picture's start at the top.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     image.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     image.rgba.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+  return image;
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a world's RenderScene with OpenGL 3.3 core from its main camera: a sky behind the
+// floating stage, meshes flat-shaded by face under the scene's light and ambient light with the
+// theme's palette, hit flashes ("_HitTime"/"_HitPosition"), charge bars ("_MainTex" offset), a
+// blob shadow under the player, then lines, trails, laser beams and particles. Needs a current
+// GL context for its whole life; one that is too old throws std::runtime_error.
+#include "platform/core/Math.h"
+#include "platform/render/gl/Image.h"
+
+#include <memory>
+
+namespace Engine {
+
+class World;
+
+class GlRenderer {
+ public:
+  GlRenderer();
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // The chapter's palette (ThemaColor: 0 blue, 1 green, 2 yellow, 3 red).
+  int theme = 0;
+
+  // Into the framebuffer bound now, over a viewport of that many pixels.
+  void Draw(World& world, Vector2 viewport);
+  // Into an offscreen target of that size; the picture, top row first.
+  Image Capture(World& world, int width, int height);
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+}  // namespace Engine

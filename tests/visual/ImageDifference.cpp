@@ -1,0 +1,43 @@
+#include "ImageDifference.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace Baltrix::testing {
+
+namespace {
+constexpr int kBlock = 10;
+}
+
+std::string ImageDifference::Describe() const {
+  std::ostringstream out;
+  if (!sameSize) return "the pictures differ in size";
+  out << "mean block difference " << meanBlock << ", worst block " << worstBlock << " (of 255)";
+  return out.str();
+}
+
+ImageDifference Compare(const Engine::Image& a, const Engine::Image& b) {
+  ImageDifference d;
+  d.sameSize = a.width == b.width && a.height == b.height && a.width > 0 && a.height > 0;
+  if (!d.sameSize) return d;
+  double total = 0;
+  int blocks = 0;
+  for (int by = 0; by < a.height; by += kBlock)
+    for (int bx = 0; bx < a.width; bx += kBlock) {
+      double sum[3] = {0, 0, 0};
+      int n = 0;
+      for (int y = by; y < std::min(by + kBlock, a.height); ++y)
+        for (int x = bx; x < std::min(bx + kBlock, a.width); ++x, ++n)
+          for (int c = 0; c < 3; ++c) sum[c] += a.pixel(x, y)[c] - b.pixel(x, y)[c];
+      double block = 0;
+      for (double s : sum) block += std::abs(s) / n / 3;
+      total += block;
+      d.worstBlock = std::max(d.worstBlock, block);
+      ++blocks;
+    }
+  d.meanBlock = total / blocks;
+  return d;
+}
+
+}  // namespace Baltrix::testing

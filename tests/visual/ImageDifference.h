@@ -1,0 +1,19 @@
+#pragma once
+// A loose comparison of two pictures of the same size: both are averaged over blocks of 10x10
+// pixels, so a few pixels rasterised differently do not count, and the blocks are compared.
+#include "platform/render/gl/Image.h"
+
+#include <string>
+
+namespace Baltrix::testing {
+
+struct ImageDifference {
+  bool sameSize = false;
+  double meanBlock = 0;  // mean difference of the blocks' colour channels, 0..255
+  double worstBlock = 0;
+  std::string Describe() const;
+};
+
+ImageDifference Compare(const Engine::Image& a, const Engine::Image& b);
+
+}  // namespace Baltrix::testing

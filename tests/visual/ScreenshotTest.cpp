@@ -1,0 +1,95 @@
+// Offscreen pictures of the game's title and of a built stage of each theme, compared loosely with
+// the pictures in reference/. A missing reference is written (from the picture taken) and the
+// test fails, so that someone looks at it before committing it; BALTRIX_UPDATE_REFERENCES=1
+// writes them all again.
+#include "ImageDifference.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/window/Window.h"
+#include "tests/flow/GameScene.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Baltrix::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 540, kHeight = 960;
+
+// Small raster differences stay far below these; a moved wall, a lost object or another palette
+// do not.
+constexpr double kMeanTolerance = 1.5, kWorstTolerance = 40;
+
+class Screenshots : public GameScene {
+ protected:
+  void SetUp() override {
+    try {
+      Engine::WindowSettings settings;
+      settings.offscreen = true;
+      window_ = std::make_unique<Engine::Window>(settings);
+      renderer_ = std::make_unique<Engine::GlRenderer>();
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no GL context can be made here: " << e.what();
+    }
+  }
+
+  void ExpectLooksLike(const std::string& name) {
+    const Engine::Image shot = renderer_->Capture(world(), kWidth, kHeight);
+    const fs::path out = fs::temp_directory_path() / ("baltrix-visual-" + name + ".png");
+    Engine::WritePng(shot, out);
+    const fs::path reference = fs::path(BALTRIX_VISUAL_REFERENCES) / (name + ".png");
+    const char* update = std::getenv("BALTRIX_UPDATE_REFERENCES");
+    if (!fs::exists(reference) || (update && std::string(update) == "1")) {
+      Engine::WritePng(shot, reference);
+      FAIL() << "reference " << reference << " written: look at it, then commit it";
+    }
+    const ImageDifference d = Compare(shot, Engine::ReadPng(reference));
+    EXPECT_TRUE(d.sameSize && d.meanBlock <= kMeanTolerance && d.worstBlock <= kWorstTolerance)
+        << name << ": " << d.Describe() << "; this run's picture is " << out;
+  }
+
+  std::unique_ptr<Engine::Window> window_;
+  std::unique_ptr<Engine::GlRenderer> renderer_;
+};
+
+TEST_F(Screenshots, Title) {
+  Start();
+  Steps(30);
+  renderer_->theme = game().SelectedThema;
+  ExpectLooksLike("title");
+}
+
+// The first stage of each chapter, a second into the round.
+TEST_F(Screenshots, AStageOfEachTheme) {
+  struct Case {
+    const char* name;
+    int stage;
+  };
+  for (const Case c : {Case{"stage-blue", 0}, Case{"stage-green", 5}, Case{"stage-yellow", 10}, Case{"stage-red", 15}}) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    Start();
+    game().SelectedStage = c.stage;
+    game().OnGameStartSetting();
+    Steps(60);
+    renderer_->theme = static_cast<int>(tables().MapData.StageDeployList[static_cast<std::size_t>(c.stage)].MapThema);
+    ExpectLooksLike(c.name);
+  }
+}
+
+TEST(ImageDifference, SmallRasterDifferencesPassAndRealChangesDoNot) {
+  Engine::Image base{100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 100)};
+  Engine::Image speckled = base;
+  for (int i = 0; i < 30; ++i) speckled.rgba[static_cast<std::size_t>(i * 1301 % 40000)] = 255;  // stray pixels
+  Engine::Image moved = base;
+  for (int y = 40; y < 60; ++y)
+    for (int x = 40; x < 60; ++x) moved.rgba[static_cast<std::size_t>((y * 100 + x) * 4)] = 250;  // a new object
+  EXPECT_LE(Compare(base, speckled).worstBlock, kWorstTolerance);
+  EXPECT_LE(Compare(base, speckled).meanBlock, kMeanTolerance);
+  EXPECT_GT(Compare(base, moved).worstBlock, kWorstTolerance);
+  EXPECT_FALSE(Compare(base, Engine::Image{50, 100, std::vector<std::uint8_t>(50 * 100 * 4)}).sameSize);
+}
+
+}  // namespace
+}  // namespace Baltrix::testing
