@@ -30,6 +30,8 @@ bool ObstacleController::RidesTrack() const {
 }
 
 void ObstacleController::BlowUpAsTurret(float gold) {
+  // The ball and its explosion may both destroy a turret in one frame: its gold drops once.
+  if (!isActiveAndEnabled()) return;
   auto* tables = TableManager::Instance();
   auto* pool = PoolManager::Instance();
   const Engine::Vector3 position = transform().position();

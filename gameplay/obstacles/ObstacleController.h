@@ -27,6 +27,7 @@ class ObstacleController : public BaseBehaviour {
   bool RidesTrack() const;
   // What a destroyed turret or laser turret does: one flying gold item per whole step below
   // `gold`, the explosion effect and sound, then gone for good on a track, else back to the pool.
+  // A turret already gone (hidden in the pool, or destroyed) is left alone.
   void BlowUpAsTurret(float gold);
   static void PlaySound(SoundType type, float volume = SoundManager::DefaultVolume);
 };

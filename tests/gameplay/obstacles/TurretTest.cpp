@@ -116,6 +116,7 @@ TEST_F(TurretTest, ADestroyedTurretDropsOneFlyingItemPerWholeStepBelowItsGold) {
     game().AcquireGold = 0;
     auto& turret = MakeTurret(AddTimerTurret(1, {}, false, 1, c.gold), {2, 0, 2});
     turret.OnObstacleDestroy();
+    turret.OnObstacleDestroy();  // the ball and its explosion in one frame
     EXPECT_EQ(GoldInUse(), c.items);
     EXPECT_EQ(game().AcquireGold, c.items);          // one gold each, counted at once
     EXPECT_FALSE(turret.gameObject().activeSelf());  // back in the pool
