@@ -14,7 +14,7 @@ class GameRandom final : public WorldService {
   explicit GameRandom(World&) {}
 
   void Seed(std::uint32_t seed) { engine_.seed(seed); }
-  // Uniform in [min, max].
+  // Uniform in [min, max); min itself when the range is empty.
   float Range(float min, float max);
 
  private:
