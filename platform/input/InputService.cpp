@@ -30,9 +30,11 @@ void InputService::Drag(Vector2 from, Vector2 to, int steps) {
   PointerUp(MousePointerId, to);
 }
 
-void InputService::AddHandler(Component& owner, PointerHandler& handler) {
+void InputService::AddHandler(Component& owner, PointerHandler& handler, int priority) {
   RemoveHandler(handler);
-  handlers_.push_back({Ref<Component>(owner), &handler});
+  // Kept sorted by priority; among equals the newest comes last, so it is asked first.
+  auto at = std::find_if(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.priority > priority; });
+  handlers_.insert(at, {Ref<Component>(owner), &handler, priority});
 }
 
 void InputService::RemoveHandler(PointerHandler& handler) {

@@ -1,8 +1,9 @@
 #pragma once
 // A world's pointer input. The window layer, or the automation console headless, reports pointers
 // going down, moving and coming up; the reports are delivered in order in the input phase of the
-// next frame. A pointer going down goes to the most recently added handler whose component is
-// enabled on an active object, that accepts it and holds no other pointer; its drags and its
+// next frame. A pointer going down goes to the handler of the highest priority (then the most
+// recently added) whose component is enabled on an active object, that accepts it and holds no
+// other pointer (the UI's canvases sit above the joystick's input area); its drags and its
 // release follow it there. A move or release of a pointer that is not down, or a second press
 // of one that is, is dropped. A handler that goes away loses its pointers without a release.
 #include "platform/core/Math.h"
@@ -32,7 +33,7 @@ class InputService : public WorldService {
 
   bool IsPointerDown(int pointerId) const { return pointers_.count(pointerId) != 0; }
 
-  void AddHandler(Component& owner, PointerHandler& handler);
+  void AddHandler(Component& owner, PointerHandler& handler, int priority = 0);
   void RemoveHandler(PointerHandler& handler);
 
  private:
@@ -43,6 +44,7 @@ class InputService : public WorldService {
   struct Handler {
     Ref<Component> owner;
     PointerHandler* handler;
+    int priority;
   };
 
   void Queue(PointerPhase phase, int pointerId, Vector2 position);

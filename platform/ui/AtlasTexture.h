@@ -1,0 +1,41 @@
+#pragma once
+// An RGBA texture the interface draws from (sprites, glyphs), filled on the CPU: white texels
+// whose alpha is the coverage, tinted by vertex colours. Space is handed out in shelves; the
+// texture doubles its height when full. `version` grows with every change, so a drawing backend
+// knows when to upload it again.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class AtlasTexture {
+ public:
+  AtlasTexture(std::string name, int width, int height);
+
+  const std::string& name() const { return name_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+  std::uint64_t version() const { return version_; }
+
+  struct Place {
+    int x, y;
+  };
+  // Room for a w x h block with a free margin around it; nullopt when it cannot fit.
+  std::optional<Place> Allocate(int w, int h);
+  // Writes an alpha block (row 0 at the bottom) as white texels.
+  void WriteAlpha(Place at, int w, int h, const std::vector<std::uint8_t>& alpha);
+
+ private:
+  static constexpr int Padding = 2;
+  static constexpr int MaxHeight = 4096;
+  std::string name_;
+  int width_, height_;
+  std::vector<std::uint8_t> rgba_;
+  std::uint64_t version_ = 1;
+  int shelfX_ = Padding, shelfY_ = Padding, shelfHeight_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+
+namespace Engine {
+
+BALTRIX_REGISTER_COMPONENT(Button)
+
+void Button::OnPointerClick() {
+  if (IsInteractable()) onClick.Invoke(world());
+}
+
+void Button::Fields(FieldVisitor& v) {
+  Selectable::Fields(v);
+  Field(v, "onClick", onClick);
+}
+
+}  // namespace Engine

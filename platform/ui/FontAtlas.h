@@ -1,0 +1,55 @@
+#pragma once
+// A world's interface font: DejaVu Sans through FreeType, glyphs rendered once at a base size
+// into the "ui/font" atlas as they are first needed and scaled for each label. The font file is
+// $BALTRIX_FONT or the system's DejaVu Sans; when neither can be read, one clear error is
+// logged and labels draw nothing. Digits share one advance, so counting numbers keep their width.
+#include "platform/core/World.h"
+#include "platform/ui/AtlasTexture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace Engine {
+
+struct Glyph {
+  float advance = 0;          // base-size pixels
+  float left = 0, top = 0;    // bitmap offset from the pen on the baseline
+  int width = 0, height = 0;  // bitmap size
+  int x = 0, y = 0;           // bitmap place in the atlas
+};
+
+class FontAtlas : public WorldService {
+ public:
+  static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr int BaseSize = 64;
+
+  explicit FontAtlas(World&);
+  ~FontAtlas() override;
+
+  bool available() const { return face_ != nullptr; }
+  const std::string& path() const { return path_; }
+  // Base-size line metrics.
+  float ascender() const { return ascender_; }
+  float descender() const { return descender_; }
+  float lineHeight() const { return lineHeight_; }
+
+  // The glyph of a code point (the font's missing-glyph box when it has none).
+  const Glyph& GlyphOf(char32_t codePoint);
+  const AtlasTexture& texture() const { return texture_; }
+
+ private:
+  struct Face;
+  std::unique_ptr<Face> face_;
+  std::string path_;
+  float ascender_ = 0, descender_ = 0, lineHeight_ = 0;
+  float digitAdvance_ = 0;
+  AtlasTexture texture_;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+// Code points of UTF-8 text; a malformed byte reads as U+FFFD.
+std::u32string DecodeUtf8(const std::string& text);
+
+}  // namespace Engine

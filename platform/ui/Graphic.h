@@ -1,0 +1,44 @@
+#pragma once
+// Base of everything the interface draws: a colour, whether it takes pointers (raycastTarget),
+// and a vertex list built fresh each time it is asked for: the graphic fills it in its rect's own
+// space, then every enabled mesh modifier on the object changes it in component order. The
+// colour drawn is `color` times the tint of a button that uses this graphic.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/VertexHelper.h"
+
+#include <string_view>
+
+namespace Engine {
+
+class Graphic : public Component {
+  BALTRIX_COMPONENT(Graphic)
+
+ public:
+  // The atlas the vertices' texture coordinates point into.
+  static constexpr std::string_view SpriteTexture = "ui/sprites";
+  static constexpr std::string_view FontTexture = "ui/font";
+
+  Color color{1, 1, 1, 1};
+  bool raycastTarget = true;
+  // Set by the selectable that uses this graphic; not saved.
+  Color tint{1, 1, 1, 1};
+
+  RectTransform& rectTransform() const;
+  Rect GetPixelAdjustedRect() const { return rectTransform().rect(); }
+  Color drawColor() const;
+
+  // Fills `vh` (cleared first) and lets the mesh modifiers change it.
+  void BuildMesh(VertexHelper& vh);
+  virtual std::string_view textureName() const { return SpriteTexture; }
+
+  void Awake() override;
+  void Fields(FieldVisitor& v) override;
+
+ protected:
+  // The graphic's own vertices; the plain graphic is a solid rect.
+  virtual void OnPopulateMesh(VertexHelper& vh);
+};
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+// Base of the controls a player presses. Its look follows its state: the target graphic is
+// tinted normal, highlighted (pointer over it), pressed or disabled (not interactable), and
+// while pressed the control shrinks to `pressScale`, easing there and back over
+// `pressDuration` seconds of real time, so a press looks the same in a paused game.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Graphic.h"
+
+namespace Engine {
+
+struct ColorBlock {
+  Color normalColor{1, 1, 1, 1};
+  Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor{0.55f, 0.55f, 0.55f, 0.6f};
+  void Fields(FieldVisitor& v);
+};
+
+enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
+
+class Selectable : public Component {
+  BALTRIX_COMPONENT(Selectable)
+
+ public:
+  bool interactable = true;
+  // The graphic tinted by state; the object's own graphic when not set.
+  Ref<Graphic> targetGraphic;
+  ColorBlock colors;
+  float pressScale = 0.92f;
+  float pressDuration = 0.08f;
+
+  // Interactable, enabled and on an active object.
+  bool IsInteractable() const;
+  SelectionState currentState() const;
+
+  // The event system reports the pointer over the control and pressing it.
+  void SetHovered(bool hovered) { hovered_ = hovered; }
+  void SetPressed(bool pressed) { pressed_ = pressed; }
+  // A click (down and up on the control); only when interactable.
+  virtual void OnPointerClick() {}
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  void ApplyLook(float seconds);
+
+  bool hovered_ = false;
+  bool pressed_ = false;
+};
+
+}  // namespace Engine

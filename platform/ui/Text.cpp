@@ -1,0 +1,112 @@
+#include "platform/ui/Text.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/core/World.h"
+#include "platform/ui/FontAtlas.h"
+
+namespace Engine {
+
+BALTRIX_REGISTER_COMPONENT(Text)
+
+namespace {
+float Scale(const Text& t) { return static_cast<float>(t.fontSize) / FontAtlas::BaseSize; }
+}  // namespace
+
+float Text::Advance(char32_t c) { return world().Service<FontAtlas>().GlyphOf(c).advance * Scale(*this); }
+
+float Text::lineHeight() { return world().Service<FontAtlas>().lineHeight() * Scale(*this) * lineSpacing; }
+
+float Text::MeasureWidth(const std::string& s) {
+  float w = 0;
+  for (char32_t c : DecodeUtf8(s)) w += Advance(c);
+  return w;
+}
+
+std::vector<Text::Line> Text::Lines() {
+  const float maxWidth = GetPixelAdjustedRect().width;
+  const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap && maxWidth > 0;
+  std::vector<Line> lines(1);
+  auto append = [&](char32_t c) {
+    lines.back().text.push_back(c);
+    lines.back().width += Advance(c);
+  };
+  // A word with the spaces before it; at a break the spaces go and the word starts the new line.
+  auto place = [&](const std::u32string& word) {
+    float w = 0;
+    for (char32_t c : word) w += Advance(c);
+    std::size_t from = 0;
+    if (wrap && !lines.back().text.empty() && lines.back().width + w > maxWidth) {
+      lines.push_back({});
+      from = word.find_first_not_of(U' ');
+      if (from == std::u32string::npos) return;
+    }
+    for (std::size_t i = from; i < word.size(); ++i) {
+      // A word wider than the rect is cut where it reaches the edge.
+      if (wrap && !lines.back().text.empty() && lines.back().width + Advance(word[i]) > maxWidth) lines.push_back({});
+      append(word[i]);
+    }
+  };
+
+  std::u32string word;
+  for (char32_t c : DecodeUtf8(text)) {
+    if (c == U'\n') {
+      place(word);
+      word.clear();
+      lines.push_back({});
+      continue;
+    }
+    if (c == U' ' && !word.empty() && word.back() != U' ') {
+      place(word);
+      word.clear();
+    }
+    word.push_back(c);
+  }
+  place(word);
+  return lines;
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) {
+  FontAtlas& font = world().Service<FontAtlas>();
+  if (!font.available() || text.empty()) return;
+  const Rect r = GetPixelAdjustedRect();
+  const std::vector<Line> lines = Lines();
+  const float scale = Scale(*this);
+  const float step = lineHeight();
+  const float blockHeight = step * static_cast<float>(lines.size());
+  const int column = static_cast<int>(alignment) % 3;
+  const int row = static_cast<int>(alignment) / 3;
+  // The first line's top edge.
+  const float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + blockHeight) / 2 : r.y + blockHeight;
+  // Lines() has loaded every glyph, so the atlas keeps its size from here on.
+  const float textureW = static_cast<float>(font.texture().width());
+  const float textureH = static_cast<float>(font.texture().height());
+  const Color32 colour = Color32::From(drawColor());
+
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Line& line = lines[i];
+    float pen = column == 0 ? r.x : column == 1 ? r.x + (r.width - line.width) / 2 : r.x + r.width - line.width;
+    const float baseline = top - step * static_cast<float>(i) - font.ascender() * scale;
+    for (char32_t c : line.text) {
+      const Glyph& g = font.GlyphOf(c);
+      if (g.width > 0 && g.height > 0) {
+        const Vector2 min(pen + g.left * scale, baseline + (g.top - static_cast<float>(g.height)) * scale);
+        const Vector2 max = min + Vector2(static_cast<float>(g.width), static_cast<float>(g.height)) * scale;
+        vh.AddRect(min, max, {g.x / textureW, g.y / textureH},
+                   {(g.x + g.width) / textureW, (g.y + g.height) / textureH}, colour);
+      }
+      pen += g.advance * scale;
+    }
+  }
+}
+
+void Text::Fields(FieldVisitor& v) {
+  Graphic::Fields(v);
+  Field(v, "text", text);
+  Field(v, "fontSize", fontSize);
+  Field(v, "alignment", alignment);
+  Field(v, "lineSpacing", lineSpacing);
+  Field(v, "horizontalOverflow", horizontalOverflow);
+}
+
+}  // namespace Engine

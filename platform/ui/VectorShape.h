@@ -1,0 +1,42 @@
+#pragma once
+// Sprites drawn from vector descriptions: a sprite is a box of pixels and a list of shapes,
+// painted (or cut out) in order, anti-aliased by 4x4 supersampling into an alpha mask. Shapes
+// are in the sprite's pixel space, y up; each may be limited to a clip box.
+#include "platform/core/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct VectorShape {
+  enum class Kind { Circle, Ring, RoundRect, RoundFrame, Polygon, Segment } kind = Kind::Circle;
+  Vector2 a{0, 0};       // centre, or min corner, or segment start
+  Vector2 b{0, 0};       // max corner, or segment end
+  float radius = 0;      // circle/ring radius, corner radius
+  float width = 0;       // ring, frame and segment thickness
+  std::vector<Vector2> points;  // polygon, any winding
+  bool cut = false;      // erases instead of painting
+  Vector2 clipMin{-1e9f, -1e9f};
+  Vector2 clipMax{1e9f, 1e9f};
+
+  bool Inside(Vector2 p) const;
+};
+
+struct VectorSprite {
+  std::string name;
+  int width = 64, height = 64;
+  // Borders kept unscaled when the sprite is sliced: left, bottom, right, top, in pixels.
+  Vector4 border{0, 0, 0, 0};
+  std::vector<VectorShape> shapes;
+};
+
+// The sprite's alpha mask, row 0 at the bottom.
+std::vector<std::uint8_t> Rasterize(const VectorSprite& sprite);
+
+// The sprites every world has: "White", "Circle", "Coin", "Panel", "PanelFrame", "Arrow",
+// "ArrowLeft", "Lock", "Bolt", "Star", "SpeakerOn", "SpeakerOff", "VibrateOn", "VibrateOff".
+std::vector<VectorSprite> BuiltinSprites();
+
+}  // namespace Engine

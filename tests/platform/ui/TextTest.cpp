@@ -1,0 +1,100 @@
+#include "UiWorld.h"
+
+#include "platform/ui/FontAtlas.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace UiTest;
+
+namespace {
+
+class TextLayout : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(ui.world.Service<FontAtlas>().available()) << "DejaVu Sans is needed"; }
+
+  Text& Label(const char* s, Vector2 size) {
+    Text& t = ui.Add<Text>("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size});
+    t.text = s;
+    t.fontSize = 40;
+    return t;
+  }
+  static std::vector<std::u32string> Texts(const std::vector<Text::Line>& lines) {
+    std::vector<std::u32string> out;
+    for (const auto& l : lines) out.push_back(l.text);
+    return out;
+  }
+
+  UiWorld ui;
+};
+
+}  // namespace
+
+TEST_F(TextLayout, CountingDigitsKeepTheirWidth) {
+  Text& t = Label("", {400, 100});
+  EXPECT_FLOAT_EQ(t.MeasureWidth("1,000"), t.MeasureWidth("8,888"));
+  EXPECT_FLOAT_EQ(t.MeasureWidth("1"), t.MeasureWidth("0"));
+  EXPECT_GT(t.MeasureWidth("1,000"), t.MeasureWidth("1000"));
+}
+
+TEST_F(TextLayout, BreaksAtNewlinesAndBetweenWordsThatDoNotFit) {
+  Text& t = Label("", {400, 300});
+  const float word = t.MeasureWidth("CCC CCC");  // the widest pair of words below
+  t.rectTransform().sizeDelta.x = word + 1;
+  struct Case {
+    const char* text;
+    std::vector<std::u32string> lines;
+  } cases[] = {
+      {"AAA BBB CCC", {U"AAA BBB", U"CCC"}},
+      {"AAA\nBBB CCC", {U"AAA", U"BBB CCC"}},
+      {"AAA BBB\n\nCCC", {U"AAA BBB", U"", U"CCC"}},
+      {"AAABBBCCCDDD", {}},  // one word wider than the rect: cut where it reaches the edge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    t.text = c.text;
+    const auto lines = t.Lines();
+    for (const auto& l : lines) EXPECT_LE(l.width, word + 1);
+    if (!c.lines.empty()) {
+      EXPECT_EQ(Texts(lines), c.lines);
+    } else {
+      ASSERT_EQ(lines.size(), 2u);
+      EXPECT_EQ(lines[0].text + lines[1].text, U"AAABBBCCCDDD");
+    }
+  }
+  t.horizontalOverflow = HorizontalWrapMode::Overflow;
+  t.text = "AAA BBB CCC";
+  EXPECT_EQ(t.Lines().size(), 1u) << "overflow never wraps";
+}
+
+TEST_F(TextLayout, AlignmentPlacesTheLinesInTheRect) {
+  const Vector2 size{600, 300};
+  Text& t = Label("Hi", size);
+  auto firstVertex = [&] {
+    VertexHelper vh;
+    t.BuildMesh(vh);
+    return Vector2(vh.vertices.at(0).position.x, vh.vertices.at(0).position.y);
+  };
+  t.alignment = TextAnchor::UpperLeft;
+  const Vector2 upperLeft = firstVertex();
+  const float width = t.Lines()[0].width;
+  const float height = t.lineHeight();
+  for (int a = 0; a < 9; ++a) {
+    t.alignment = static_cast<TextAnchor>(a);
+    const int column = a % 3, row = a / 3;
+    const Vector2 expected = upperLeft + Vector2(column * (size.x - width) / 2, -row * (size.y - height) / 2);
+    const Vector2 got = firstVertex();
+    EXPECT_NEAR(got.x, expected.x, 1e-3f) << "alignment " << a;
+    EXPECT_NEAR(got.y, expected.y, 1e-3f) << "alignment " << a;
+  }
+  // A second line starts one line height lower.
+  t.alignment = TextAnchor::UpperLeft;
+  t.text = "Hi\nHi";
+  VertexHelper vh;
+  t.BuildMesh(vh);
+  ASSERT_EQ(vh.currentVertCount(), 16);
+  EXPECT_NEAR(vh.vertices[8].position.y, vh.vertices[0].position.y - height, 1e-3f);
+  EXPECT_EQ(vh.vertices[8].position.x, vh.vertices[0].position.x);
+}
