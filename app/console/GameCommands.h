@@ -8,6 +8,7 @@
 // `object NAME` tells where an object is and whether it is active.
 // Pointer commands play input through the world's input service: `aim H V`, `drag X1 Y1 X2 Y2`
 // (whole gestures) and `pointer down|move|up X Y` (one step).
+// `sounds` lists the sounds played since the last `sounds` (the headless audio record).
 // `screenshot FILE` needs a window and refuses without one.
 namespace Baltrix::App {
 
@@ -17,6 +18,7 @@ class Session;
 void AddInspectorCommands(Console& console, Session& session);
 void AddObjectCommand(Console& console, Session& session);
 void AddPointerCommands(Console& console, Session& session);
+void AddSoundsCommand(Console& console, Session& session);
 void AddScreenshotCommand(Console& console);
 // All of the above.
 void AddGameCommands(Console& console, Session& session);

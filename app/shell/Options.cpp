@@ -6,12 +6,13 @@ namespace Baltrix::App {
 
 std::string_view UsageText() {
   return "usage: baltrix [--headless | --offscreen] [--data-dir DIR] [--assets DIR] [--scene FILE]\n"
-         "               [--seed N] [--script FILE|-] [--help]\n"
+         "               [--layouts FILE] [--seed N] [--script FILE|-] [--help]\n"
          "  --headless       no window, audio or GL; the game steps at a fixed 1/60 s\n"
          "  --offscreen      render into an offscreen surface (for screenshots)\n"
          "  --data-dir DIR   where the profile is kept (default $XDG_DATA_HOME/baltrix)\n"
          "  --assets DIR     the game's assets folder\n"
          "  --scene FILE     start with this scene file (default: the assets' scene/game.json)\n"
+         "  --layouts FILE   play these stage layouts instead of the scene's (at most one per stage row)\n"
          "  --seed N         seed of the game's random numbers (default: from the clock)\n"
          "  --script FILE|-  run console commands from FILE or standard input, one JSON reply a line\n"
          "  --help           show this text\n";
@@ -57,6 +58,8 @@ Options ParseOptions(std::span<const std::string_view> args) {
       o.assetsDir = nonEmpty(value());
     } else if (arg == "--scene") {
       o.scene = nonEmpty(value());
+    } else if (arg == "--layouts") {
+      o.layouts = nonEmpty(value());
     } else if (arg == "--script") {
       o.script = nonEmpty(value());
     } else if (arg == "--seed") {

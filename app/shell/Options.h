@@ -17,6 +17,7 @@ struct Options {
   std::string dataDir;    // empty: the default data folder
   std::string assetsDir;  // empty: searched for
   std::string scene;      // empty: the game scene of the assets, when there is one
+  std::string layouts;    // empty: the stage layouts the scene names
   std::optional<std::uint64_t> seed;
   std::string script;  // a file, "-" for standard input, empty for none
   bool help = false;

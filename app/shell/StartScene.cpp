@@ -1,12 +1,17 @@
 #include "app/shell/StartScene.h"
 
+#include "app/shell/StageLayouts.h"
+
 #include "platform/core/Log.h"
 #include "platform/scene/AssetsDir.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TemplateLibrary.h"
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
 
 namespace Baltrix::App {
 
@@ -27,11 +32,26 @@ void LoadStartScene(Engine::World& world, const Options& options) {
   if (scene.empty()) {
     scene = *assets / "scene" / "game.json";
     if (!fs::exists(scene)) {
+      if (!options.layouts.empty())
+        throw std::runtime_error("--layouts needs a game scene, and there is none at " + scene.string());
       Engine::Debug::Log("no game scene at " + scene.string() + ": the world starts empty");
       return;
     }
   }
-  Engine::LoadScene(world, scene);
+  if (options.layouts.empty()) {
+    Engine::LoadScene(world, scene);
+    return;
+  }
+  std::ifstream in(scene, std::ios::binary);
+  // An unreadable scene is left to the loader, which names the file.
+  if (!in) {
+    Engine::LoadScene(world, scene);
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  Engine::LoadSceneText(world, SceneWithLayouts(text.str(), scene, options.layouts), scene.string());
+  CheckLayoutsFitStages(options.layouts);
 }
 
 }  // namespace Baltrix::App
