@@ -29,7 +29,7 @@ class TrackMoveTest : public TrackWorld, public ::testing::WithParamInterface<Ro
 TEST_P(TrackMoveTest, VisitsTheWayPointsInOrderAndStopsExactlyOnEach) {
   const Route& route = GetParam();
   const float speed = 2;
-  const float step = speed * Frame;
+  const float step = speed * TrackFrame;
   const Vector3 origin{10, 0, -4};
   auto& track = MakeTrack("Track_Saw", origin);
   Play(track, AddTrack(speed, route.restart), route.wayPoints);
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackWorld, AMoverFasterThanALegPerFrameStillTurnsOnEveryWayPoint) {
-  const float step = 200 * Frame;  // 6.25 units a frame, longer than either leg
+  const float step = 200 * TrackFrame;  // 6.25 units a frame, longer than either leg
   auto& track = MakeTrack("Track_Saw");
   Play(track, AddTrack(200, false), {A, B, C});
   const std::vector<Vector3> expected{B, C, B, A, B};
@@ -126,7 +126,7 @@ TEST_P(WallPullBackTest, TheSecondWayPointComesBackByTheChainLength) {
   }
   // The mover turns on its last way-point and steps back within the same frame.
   EXPECT_LE(reach, c.reach + 1e-4f);
-  EXPECT_GE(reach, c.reach - 4 * Frame - 1e-4f);
+  EXPECT_GE(reach, c.reach - 4 * TrackFrame - 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,7 +17,7 @@
 
 namespace Baltrix::testing {
 
-inline constexpr float Frame = 1.0f / 32.0f;
+inline constexpr float TrackFrame = 1.0f / 32.0f;
 
 class TrackWorld : public ::testing::Test {
  protected:
@@ -44,7 +44,7 @@ class TrackWorld : public ::testing::Test {
   Engine::World& world() { return *world_; }
   Engine::GameObject& wallTemplate() { return *wall_; }
   void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) world_->Step(Frame);
+    for (int i = 0; i < frames; ++i) world_->Step(TrackFrame);
   }
 
   // Track row number `result` with that speed and mode.
