@@ -213,11 +213,24 @@ void PlayerController::OrientBooster() {
 }
 
 void PlayerController::PredictNextWallContact() {
+  // A lethal wall may stand on the wall layer, but the ball passes it (dead or protected) rather
+  // than bouncing: the prediction looks past it, or the next bounce would put the ball back on it.
   const Vector3 position = transform().position();
-  if (Engine::Physics::SphereCast(position, BallRadius, Direction, RaycastData, Engine::Physics::Infinity,
-                                  CollisionLayer)) {
-    NormalVector = RaycastData.normal;
-    BallPosOnRayHit = position + Engine::Normalized(Direction) * RaycastData.distance;
+  const Vector3 d = Engine::Normalized(Direction);
+  Vector3 origin = position;
+  for (int cast = 0; cast <= MaxLethalWallsLookedPast; ++cast) {
+    if (!Engine::Physics::SphereCast(origin, BallRadius, Direction, RaycastData, Engine::Physics::Infinity,
+                                     CollisionLayer))
+      return;
+    Engine::Collider* hit = RaycastData.collider.get();
+    if (!hit || !hit->gameObject().CompareTag(Tags::DeadWall)) {
+      NormalVector = RaycastData.normal;
+      BallPosOnRayHit = origin + d * RaycastData.distance;
+      RaycastData.distance = Engine::Distance(BallPosOnRayHit, position);
+      return;
+    }
+    // Just inside the lethal wall, so the next cast skips it as a collider it starts in.
+    origin += d * (RaycastData.distance + LethalWallStepIn);
   }
 }
 

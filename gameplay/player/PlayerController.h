@@ -40,6 +40,9 @@ class PlayerController : public MonoSingleton<PlayerController> {
   static constexpr long BounceVibrationMs = 20;
   // Two wall pieces further apart than this on both axes meet at a corner.
   static constexpr float CornerSeparation = 0.4f;
+  // Lethal walls one prediction looks past, and how far into each the next cast starts.
+  static constexpr int MaxLethalWallsLookedPast = 8;
+  static constexpr float LethalWallStepIn = 1e-3f;
 
   std::int32_t CollisionLayer = 0;
   Engine::Ref<Engine::LineRenderer> PathLine;

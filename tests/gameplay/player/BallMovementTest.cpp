@@ -37,6 +37,25 @@ TEST_F(BallMovement, StraightLaunchBouncesOnThePredictedContact) {
   EXPECT_FALSE(ball().CurrentCollider);
 }
 
+TEST_F(BallMovement, PredictionLooksPastALethalWallOnTheWallLayer) {
+  // The ball passes lethal walls (here under the first launch's power mode), so the bounce off
+  // the wall behind must land on that wall, not back on the lethal one.
+  BoxOfWalls(4.5f);
+  Piece("Lethal", 1, 0, "Dead_Wall", PlayerController::WallLayer);
+  Piece("Lethal", 2.5f, 0, "Dead_Wall", PlayerController::WallLayer);
+  StartRound();
+  ball().OnStartMove({1, 0, 0});
+  EXPECT_TRUE(Near(ball().BallPosOnRayHit, {4.5f - R, R, 0}));
+  EXPECT_TRUE(Near(ball().NormalVector, {-1, 0, 0}));
+  EXPECT_NEAR(ball().RaycastData.distance, 4.5f - R, 1e-4f);
+
+  ASSERT_TRUE(StepUntil([&] { return ball().Direction.x < 0; }));
+  EXPECT_EQ(Played(SoundType::DEAD_WALL), 2);
+  EXPECT_TRUE(Near(BallPosition(), {4.5f - R - BallSpeed * Frame, R, 0}));
+  // Back the other way, past both lethal walls again, to the far wall.
+  EXPECT_TRUE(Near(ball().BallPosOnRayHit, {-4.5f + R, R, 0}));
+}
+
 TEST_F(BallMovement, SeamOfOneStraightWallBouncesOnce) {
   Wall(5, -0.5f);
   Wall(5, 0.5f);
