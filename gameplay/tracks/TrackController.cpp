@@ -56,6 +56,8 @@ void TrackController::PullBackForWallChain() {
 
 void TrackController::Update() {
   if (!MoveSwitch || !MoveTarget || !TrackData) return;
+  // Fields set from outside (the console) must not send the mover to a way-point it lacks.
+  if (WayPointIndex < 0 || static_cast<std::size_t>(WayPointIndex) >= WayPointList.size()) return;
   Engine::Transform& mover = *MoveTarget;
   const float step = TrackData->MOVE_SPEED * world().time.deltaTime;
   const Engine::Vector3 target = WayPointList[WayPointIndex];

@@ -80,6 +80,9 @@ TEST_F(TrackWorld, ATrackWithOnlyItsStartPointNeverMoves) {
   Steps(10);
   EXPECT_FALSE(track.MoveSwitch);
   EXPECT_EQ(track.MoveTarget->position(), Vector3(5, 0, 5));
+  track.MoveSwitch = true;  // switched on from the console: still nowhere to go
+  Steps(3);
+  EXPECT_EQ(track.MoveTarget->position(), Vector3(5, 0, 5));
 }
 
 TEST_F(TrackWorld, ATrackNumberOutsideTheTableIsAClearError) {
