@@ -71,11 +71,12 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-  world().Service<EventSystem>();
+  world().Service<EventSystem>().AddCanvas(*this);
   world().Service<InputService>().AddHandler(*this, *this, PointerPriority + sortingOrder);
 }
 
 void Canvas::OnDisable() {
+  if (auto* events = world().FindService<EventSystem>()) events->RemoveCanvas(*this);
   if (auto* input = world().FindService<InputService>()) input->RemoveHandler(*this);
 }
 

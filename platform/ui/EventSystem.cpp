@@ -11,13 +11,15 @@ namespace Engine {
 
 namespace {
 
-void Collect(const Transform& t, std::vector<Graphic*>& out) {
-  for (Transform* child : t.children()) {
-    const GameObject& go = child->gameObject();
-    if (!go.activeSelf() || go.GetComponent<Canvas>()) continue;
-    for (Graphic* g : go.GetComponents<Graphic>())
-      if (g->enabled()) out.push_back(g);
-    Collect(*child, out);
+// Adds the object's enabled graphics, then its children's, each placed in its parent.
+void Collect(const GameObject& go, const Placement& place, std::vector<PlacedGraphic>& out) {
+  for (const auto& c : go.components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->enabled()) out.push_back({g, place});
+  for (Transform* child : go.transform().children()) {
+    const GameObject& next = child->gameObject();
+    if (!next.activeSelf() || next.GetComponent<Canvas>()) continue;
+    const auto* rect = next.GetComponent<RectTransform>();
+    Collect(next, rect ? rect->PlaceIn(place) : place, out);
   }
 }
 
@@ -30,29 +32,36 @@ Selectable* ControlOf(const GameObject& hit) {
 
 }  // namespace
 
+void EventSystem::AddCanvas(Canvas& canvas) {
+  RemoveCanvas(canvas);
+  canvases_.emplace_back(canvas);
+}
+
+void EventSystem::RemoveCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
 std::vector<Canvas*> EventSystem::Canvases() const {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : world_.FindObjectsOfType<Canvas>())
-    if (c->enabled()) canvases.push_back(c);
+  for (const Ref<Canvas>& c : canvases_)
+    if (c && c->isActiveAndEnabled()) canvases.push_back(c.get());
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;
 }
 
-std::vector<Graphic*> EventSystem::GraphicsOf(const Canvas& canvas) const {
-  std::vector<Graphic*> out;
-  for (Graphic* g : canvas.gameObject().GetComponents<Graphic>())
-    if (g->enabled()) out.push_back(g);
-  Collect(canvas.transform(), out);
+std::vector<PlacedGraphic> EventSystem::GraphicsOf(const Canvas& canvas) const {
+  std::vector<PlacedGraphic> out;
+  Collect(canvas.gameObject(), canvas.gameObject().GetComponent<RectTransform>()->Place(), out);
   return out;
 }
 
 Graphic* EventSystem::RaycastTop(Vector2 p) const {
   const std::vector<Canvas*> canvases = Canvases();
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    const std::vector<Graphic*> graphics = GraphicsOf(**c);
+    const std::vector<PlacedGraphic> graphics = GraphicsOf(**c);
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-      if ((*g)->raycastTarget && (*g)->rectTransform().Contains(p)) return *g;
+      if (g->graphic->raycastTarget && PlacedContains(g->place, p)) return g->graphic;
   }
   return nullptr;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/input/PointerEvent.h"
+#include "platform/ui/RectTransform.h"
 
 #include <map>
 #include <string>
@@ -19,6 +20,11 @@ namespace Engine {
 class Canvas;
 class Graphic;
 class Selectable;
+
+struct PlacedGraphic {
+  Graphic* graphic;
+  Placement place;
+};
 
 struct PressResult {
   bool pressed = false;
@@ -32,9 +38,12 @@ class EventSystem : public WorldService {
 
   // Enabled canvases on active objects in drawing order (the last one on top).
   std::vector<Canvas*> Canvases() const;
-  // A canvas's graphics to draw, in drawing order: depth first, parents under their children;
-  // a child canvas's subtree is its own.
-  std::vector<Graphic*> GraphicsOf(const Canvas& canvas) const;
+  // A canvas's graphics to draw, placed, in drawing order: depth first, parents under their
+  // children; a child canvas's subtree is its own.
+  std::vector<PlacedGraphic> GraphicsOf(const Canvas& canvas) const;
+  // Canvases report themselves while enabled.
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
 
   // The topmost raycast target under a screen point, or nullptr.
   Graphic* RaycastTop(Vector2 screenPoint) const;
@@ -54,6 +63,7 @@ class EventSystem : public WorldService {
 
  private:
   World& world_;
+  std::vector<Ref<Canvas>> canvases_;  // in the order they were enabled
   std::map<int, Ref<Selectable>> pressed_;
   Ref<Selectable> hovered_;
 };

@@ -54,7 +54,10 @@ FontAtlas::~FontAtlas() = default;
 const Glyph& FontAtlas::GlyphOf(char32_t cp) {
   if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
   Glyph g;
-  if (face_ && FT_Load_Char(face_->face, cp, FT_LOAD_RENDER) == 0) {
+  const unsigned index = face_ ? FT_Get_Char_Index(face_->face, cp) : 0;
+  // Characters the font lacks (Hangul in DejaVu) share its one missing-glyph box.
+  if (index == 0 && missing_) return glyphs_.emplace(cp, *missing_).first->second;
+  if (face_ && FT_Load_Glyph(face_->face, index, FT_LOAD_RENDER) == 0) {
     const FT_GlyphSlot slot = face_->face->glyph;
     g.advance = static_cast<float>(slot->advance.x) / 64.0f;
     g.left = static_cast<float>(slot->bitmap_left);
@@ -77,6 +80,7 @@ const Glyph& FontAtlas::GlyphOf(char32_t cp) {
       }
     }
   }
+  if (index == 0) missing_ = g;
   return glyphs_.emplace(cp, g).first->second;
 }
 

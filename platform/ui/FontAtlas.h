@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -47,6 +48,7 @@ class FontAtlas : public WorldService {
   float digitAdvance_ = 0;
   AtlasTexture texture_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  std::optional<Glyph> missing_;  // the missing-glyph box, once made
 };
 
 // Code points of UTF-8 text; a malformed byte reads as U+FFFD.

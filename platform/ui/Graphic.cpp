@@ -28,8 +28,13 @@ void Graphic::BuildMesh(VertexHelper& vh) {
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
   const Rect r = GetPixelAdjustedRect();
-  const Vector2 white = world().Service<SpriteAtlas>().WhiteUV();
+  const Vector2 white = sprites().WhiteUV();
   vh.AddRect(r.min(), r.max(), white, white, Color32::From(drawColor()));
+}
+
+SpriteAtlas& Graphic::sprites() {
+  if (!sprites_) sprites_ = &world().Service<SpriteAtlas>();
+  return *sprites_;
 }
 
 void Graphic::Awake() { rectTransform(); }

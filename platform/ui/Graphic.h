@@ -5,12 +5,16 @@
 // colour drawn is `color` times the tint of a button that uses this graphic.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/Material.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VertexHelper.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Engine {
+
+class SpriteAtlas;
 
 class Graphic : public Component {
   BALTRIX_COMPONENT(Graphic)
@@ -22,6 +26,9 @@ class Graphic : public Component {
 
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
+  // A shader of its own, set by code (a mesh effect's halftone); none draws with the plain
+  // interface shader.
+  std::shared_ptr<Material> material;
   // Set by the selectable that uses this graphic; not saved.
   Color tint{1, 1, 1, 1};
 
@@ -37,8 +44,14 @@ class Graphic : public Component {
   void Fields(FieldVisitor& v) override;
 
  protected:
+  // The world's sprite atlas, looked up once.
+  SpriteAtlas& sprites();
+
   // The graphic's own vertices; the plain graphic is a solid rect.
   virtual void OnPopulateMesh(VertexHelper& vh);
+
+ private:
+  SpriteAtlas* sprites_ = nullptr;
 };
 
 }  // namespace Engine

@@ -11,11 +11,11 @@ namespace Engine {
 
 BALTRIX_REGISTER_COMPONENT(Image)
 
-bool Image::hasBorder() { return !sprite.empty() && world().Service<SpriteAtlas>().Find(sprite).hasBorder(); }
+bool Image::hasBorder() { return !sprite.empty() && sprites().Find(sprite).hasBorder(); }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
   if (sprite.empty()) return Graphic::OnPopulateMesh(vh);
-  SpriteAtlas& atlas = world().Service<SpriteAtlas>();
+  SpriteAtlas& atlas = sprites();
   const Sprite& s = atlas.Find(sprite);
   const Rect r = GetPixelAdjustedRect();
   const Color32 colour = Color32::From(drawColor());

@@ -23,12 +23,6 @@ Canvas* RootCanvasOn(const RectTransform& r) {
   return c && c->isRootCanvas() ? c : nullptr;
 }
 
-Affine2 Translate(Vector2 t) {
-  Affine2 m(1.0f);
-  m[2] = glm::vec3(t, 1);
-  return m;
-}
-
 }  // namespace
 
 RectTransform* RectTransform::ParentRect() const {
@@ -43,49 +37,57 @@ Canvas* RectTransform::canvas() const {
   return nullptr;
 }
 
-Rect RectTransform::rect() const {
-  Vector2 size;
-  Vector2 p = pivot;
+Placement RectTransform::PlaceRoot() const {
   if (Canvas* c = RootCanvasOn(*this)) {
-    size = c->canvasSize();
-    p = {0.5f, 0.5f};
-  } else {
-    const RectTransform* parent = ParentRect();
-    const Vector2 parentSize = parent ? parent->rect().size() : Vector2(0, 0);
-    size = parentSize * (anchorMax - anchorMin) + sizeDelta;
+    const Vector2 size = c->canvasSize();
+    return {{-size.x / 2, -size.y / 2, size.x, size.y}, c->CanvasToScreen()};
   }
-  return {-p.x * size.x, -p.y * size.y, size.x, size.y};
+  return PlaceIn(Placement{});
 }
 
-Affine2 RectTransform::LocalToScreen() const {
-  if (Canvas* c = RootCanvasOn(*this)) return c->CanvasToScreen();
-  const RectTransform* parent = ParentRect();
-  const Affine2 parentToScreen = parent ? parent->LocalToScreen() : Affine2(1.0f);
-  const Rect pr = parent ? parent->rect() : Rect{};
+Placement RectTransform::PlaceIn(const Placement& parent) const {
+  const Rect& pr = parent.rect;
+  const Vector2 size = pr.size() * (anchorMax - anchorMin) + sizeDelta;
   const Vector2 anchorPoint = pr.min() + pr.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 
-  const float angle = transform().localEulerAngles().z * Deg2Rad;
   const Vector3 s = transform().localScale();
-  const float c = std::cos(angle), sn = std::sin(angle);
-  Affine2 turnAndScale(1.0f);
-  turnAndScale[0] = glm::vec3(c * s.x * displayScale.x, sn * s.x * displayScale.x, 0);
-  turnAndScale[1] = glm::vec3(-sn * s.y * displayScale.y, c * s.y * displayScale.y, 0);
-  return parentToScreen * Translate(anchorPoint + anchoredPosition) * turnAndScale;
+  const Vector2 scale = Vector2(s.x, s.y) * displayScale;
+  Affine2 own(1.0f);
+  own[0] = glm::vec3(scale.x, 0, 0);
+  own[1] = glm::vec3(0, scale.y, 0);
+  // Only a turned rect pays for reading its angle back.
+  if (const Quaternion q = transform().localRotation(); q != Quaternion(1, 0, 0, 0)) {
+    const float angle = EulerAngles(q).z * Deg2Rad;
+    const float c = std::cos(angle), sn = std::sin(angle);
+    own[0] = glm::vec3(c * scale.x, sn * scale.x, 0);
+    own[1] = glm::vec3(-sn * scale.y, c * scale.y, 0);
+  }
+  own[2] = glm::vec3(anchorPoint + anchoredPosition, 1);
+  return {{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}, parent.toScreen * own};
+}
+
+Placement RectTransform::Place() const {
+  if (RootCanvasOn(*this)) return PlaceRoot();
+  const RectTransform* parent = ParentRect();
+  return parent ? PlaceIn(parent->Place()) : PlaceRoot();
 }
 
 std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
-  const Rect r = rect();
-  const Affine2 m = LocalToScreen();
+  const auto [r, m] = Place();
   return {Apply(m, r.min()), Apply(m, {r.x, r.y + r.height}), Apply(m, r.max()), Apply(m, {r.x + r.width, r.y})};
 }
 
-Vector2 RectTransform::ScreenCenter() const { return Apply(LocalToScreen(), rect().center()); }
+Vector2 RectTransform::ScreenCenter() const {
+  const auto [r, m] = Place();
+  return Apply(m, r.center());
+}
 
-bool RectTransform::Contains(Vector2 screenPoint) const {
-  const Affine2 m = LocalToScreen();
+bool RectTransform::Contains(Vector2 screenPoint) const { return PlacedContains(Place(), screenPoint); }
+
+bool PlacedContains(const Placement& p, Vector2 screenPoint) {
   // A rect scaled to nothing covers nothing (and has no inverse).
-  if (std::abs(glm::determinant(m)) < 1e-12f) return false;
-  return rect().Contains(Apply(glm::inverse(m), screenPoint));
+  if (std::abs(glm::determinant(p.toScreen)) < 1e-12f) return false;
+  return p.rect.Contains(Apply(glm::inverse(p.toScreen), screenPoint));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {

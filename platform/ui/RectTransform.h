@@ -27,6 +27,13 @@ struct Rect {
 using Affine2 = glm::mat3;
 Vector2 Apply(const Affine2& m, Vector2 p);
 
+// Where a rect is: its own rect and the map from its own space to the screen.
+struct Placement {
+  Rect rect;
+  Affine2 toScreen{1.0f};
+};
+bool PlacedContains(const Placement& p, Vector2 screenPoint);
+
 class RectTransform final : public Component {
   BALTRIX_COMPONENT(RectTransform)
 
@@ -40,9 +47,16 @@ class RectTransform final : public Component {
   Vector2 displayScale{1, 1};
 
   // The rect in this object's own space: the pivot at the origin, canvas units.
-  Rect rect() const;
+  Rect rect() const { return Place().rect; }
   // Own space to screen pixels.
-  Affine2 LocalToScreen() const;
+  Affine2 LocalToScreen() const { return Place().toScreen; }
+  // Both at once, from the chain of parents.
+  Placement Place() const;
+  // This rect's placement inside a parent placed at `parent` (walks of a whole tree use this);
+  // the rect must not be a root canvas's.
+  Placement PlaceIn(const Placement& parent) const;
+  // The placement of a rect with no parent rect: a root canvas's, or the screen itself.
+  Placement PlaceRoot() const;
   // Corners on the screen: bottom-left, top-left, top-right, bottom-right.
   std::array<Vector2, 4> GetWorldCorners() const;
   Vector2 ScreenCenter() const;

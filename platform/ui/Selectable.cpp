@@ -52,7 +52,6 @@ void Selectable::OnDisable() {
   hovered_ = pressed_ = false;
   // Back to rest at once: a hidden control shows no half-finished press when it comes back.
   ApplyLook(pressDuration);
-  if (auto* rect = gameObject().GetComponent<RectTransform>()) rect->displayScale = {1, 1};
 }
 
 void Selectable::Fields(FieldVisitor& v) {

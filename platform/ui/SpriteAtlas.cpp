@@ -21,10 +21,10 @@ bool SpriteAtlas::Add(const VectorSprite& d) {
 }
 
 const Sprite& SpriteAtlas::Find(std::string_view name) {
-  if (auto it = sprites_.find(std::string(name)); it != sprites_.end()) return it->second;
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   if (!name.empty() && reported_.insert(std::string(name)).second)
     Debug::LogWarning("UI sprite \"" + std::string(name) + "\" is unknown; drawn plain");
-  return sprites_.at("White");
+  return sprites_.find(std::string_view("White"))->second;
 }
 
 Vector2 SpriteAtlas::UV(float x, float y) const {
@@ -32,7 +32,7 @@ Vector2 SpriteAtlas::UV(float x, float y) const {
 }
 
 Vector2 SpriteAtlas::WhiteUV() const {
-  const Sprite& w = sprites_.at("White");
+  const Sprite& w = sprites_.find(std::string_view("White"))->second;
   return UV(w.x + w.width / 2.0f, w.y + w.height / 2.0f);
 }
 

@@ -29,7 +29,7 @@ class SpriteAtlas : public WorldService {
   bool Add(const VectorSprite& description);
   // The named sprite; the white one, with one warning per name, when there is none.
   const Sprite& Find(std::string_view name);
-  bool Has(std::string_view name) const { return sprites_.count(std::string(name)) != 0; }
+  bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
 
   // Texture coordinates of a texel position of the atlas.
   Vector2 UV(float x, float y) const;
@@ -39,7 +39,12 @@ class SpriteAtlas : public WorldService {
 
  private:
   AtlasTexture texture_;
-  std::unordered_map<std::string, Sprite> sprites_;
+  // Looked up by string_view without making a string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites_;
   std::unordered_set<std::string> reported_;
 };
 

@@ -13,28 +13,35 @@ namespace {
 float Scale(const Text& t) { return static_cast<float>(t.fontSize) / FontAtlas::BaseSize; }
 }  // namespace
 
-float Text::Advance(char32_t c) { return world().Service<FontAtlas>().GlyphOf(c).advance * Scale(*this); }
+FontAtlas& Text::font() {
+  if (!font_) font_ = &world().Service<FontAtlas>();
+  return *font_;
+}
 
-float Text::lineHeight() { return world().Service<FontAtlas>().lineHeight() * Scale(*this) * lineSpacing; }
+float Text::lineHeight() { return font().lineHeight() * Scale(*this) * lineSpacing; }
 
 float Text::MeasureWidth(const std::string& s) {
+  FontAtlas& font = this->font();
   float w = 0;
-  for (char32_t c : DecodeUtf8(s)) w += Advance(c);
-  return w;
+  for (char32_t c : DecodeUtf8(s)) w += font.GlyphOf(c).advance;
+  return w * Scale(*this);
 }
 
 std::vector<Text::Line> Text::Lines() {
+  FontAtlas& font = this->font();
+  const float scale = Scale(*this);
+  auto advance = [&](char32_t c) { return font.GlyphOf(c).advance * scale; };
   const float maxWidth = GetPixelAdjustedRect().width;
   const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap && maxWidth > 0;
   std::vector<Line> lines(1);
   auto append = [&](char32_t c) {
     lines.back().text.push_back(c);
-    lines.back().width += Advance(c);
+    lines.back().width += advance(c);
   };
   // A word with the spaces before it; at a break the spaces go and the word starts the new line.
   auto place = [&](const std::u32string& word) {
     float w = 0;
-    for (char32_t c : word) w += Advance(c);
+    for (char32_t c : word) w += advance(c);
     std::size_t from = 0;
     if (wrap && !lines.back().text.empty() && lines.back().width + w > maxWidth) {
       lines.push_back({});
@@ -43,7 +50,7 @@ std::vector<Text::Line> Text::Lines() {
     }
     for (std::size_t i = from; i < word.size(); ++i) {
       // A word wider than the rect is cut where it reaches the edge.
-      if (wrap && !lines.back().text.empty() && lines.back().width + Advance(word[i]) > maxWidth) lines.push_back({});
+      if (wrap && !lines.back().text.empty() && lines.back().width + advance(word[i]) > maxWidth) lines.push_back({});
       append(word[i]);
     }
   };
@@ -67,7 +74,7 @@ std::vector<Text::Line> Text::Lines() {
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
-  FontAtlas& font = world().Service<FontAtlas>();
+  FontAtlas& font = this->font();
   if (!font.available() || text.empty()) return;
   const Rect r = GetPixelAdjustedRect();
   const std::vector<Line> lines = Lines();

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class FontAtlas;
+
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 BALTRIX_ENUM(TextAnchor, {0, "UpperLeft"}, {1, "UpperCenter"}, {2, "UpperRight"}, {3, "MiddleLeft"},
              {4, "MiddleCenter"}, {5, "MiddleRight"}, {6, "LowerLeft"}, {7, "LowerCenter"}, {8, "LowerRight"})
@@ -46,7 +48,8 @@ class Text : public Graphic {
   void OnPopulateMesh(VertexHelper& vh) override;
 
  private:
-  float Advance(char32_t c);
+  FontAtlas& font();
+  FontAtlas* font_ = nullptr;
 };
 
 }  // namespace Engine

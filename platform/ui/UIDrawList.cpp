@@ -16,16 +16,16 @@ std::vector<UICanvasDraw> BuildUIDrawList(World& world) {
   VertexHelper vh;
   for (Canvas* canvas : events.Canvases()) {
     UICanvasDraw draw{canvas->gameObject().name, canvas->sortingOrder, canvas->screenRect(), {}};
-    for (Graphic* g : events.GraphicsOf(*canvas)) {
+    for (const auto& [g, place] : events.GraphicsOf(*canvas)) {
       g->BuildMesh(vh);
       if (vh.vertices.empty()) continue;
-      if (draw.batches.empty() || draw.batches.back().texture != g->textureName())
-        draw.batches.push_back({std::string(g->textureName()), {}, {}});
+      if (draw.batches.empty() || draw.batches.back().texture != g->textureName() ||
+          draw.batches.back().material != g->material)
+        draw.batches.push_back({std::string(g->textureName()), g->material, {}, {}});
       UIDrawBatch& batch = draw.batches.back();
       const auto first = static_cast<std::uint32_t>(batch.vertices.size());
-      const Affine2 toScreen = g->rectTransform().LocalToScreen();
       for (const UIVertex& v : vh.vertices)
-        batch.vertices.push_back({Apply(toScreen, {v.position.x, v.position.y}), v.uv0, v.uv1, v.color});
+        batch.vertices.push_back({Apply(place.toScreen, {v.position.x, v.position.y}), v.uv0, v.uv1, v.color});
       for (std::uint32_t i : vh.indices) batch.indices.push_back(first + i);
     }
     out.push_back(std::move(draw));

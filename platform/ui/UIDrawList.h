@@ -1,13 +1,15 @@
 #pragma once
 // What the interface draws this frame, for a drawing backend: per canvas in drawing order, the
-// batches in order, each a run of graphics on one atlas texture merged into one vertex list in
+// batches in order, each a run of graphics on one atlas texture and material merged into one vertex list in
 // screen pixels ((0, 0) at the bottom left, y up). Building it builds every graphic's mesh,
 // mesh modifiers included. Headless it is plain data that tests can read.
 #include "platform/core/Math.h"
+#include "platform/render/Material.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VertexHelper.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ struct UIDrawVertex {
 
 struct UIDrawBatch {
   std::string texture;  // an atlas name: "ui/sprites" or "ui/font"
+  std::shared_ptr<Material> material;  // none: the plain interface shader
   std::vector<UIDrawVertex> vertices;
   std::vector<std::uint32_t> indices;  // triangles
 };

@@ -26,6 +26,9 @@ struct PersistentCall {
   void Fields(FieldVisitor& v);
 };
 
+// Events carry nothing or a switch's state.
+inline std::string ValueText(bool on) { return on ? "true" : "false"; }
+
 template <class... Args>
 class UIEvent {
  public:
@@ -40,7 +43,7 @@ class UIEvent {
 
   void Invoke(World& world, Args... args) {
     std::optional<std::string> value;
-    if constexpr (sizeof...(Args) == 1) value = ((args ? "true" : "false"), ...);
+    if constexpr (sizeof...(Args) == 1) value = ValueText(args...);
     for (const PersistentCall& c : calls) c.Invoke(world, value);
     // A listener may add listeners; those wait for the next event.
     const auto now = listeners_;

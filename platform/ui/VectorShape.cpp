@@ -133,6 +133,7 @@ std::vector<VectorSprite> BuiltinSprites() {
   return {
       {"White", 4, 4, {}, {RoundRect({-1, -1}, {5, 5}, 0)}},
       {"Circle", 64, 64, {}, {Circle(c, 31)}},
+      {"Ball", 64, 64, {}, {Circle(c, 31), Cut(Clipped(Ring({32, 32}, 21, 5), {0, 34}, {30, 64}))}},
       {"Coin", 64, 64, {}, {Circle(c, 31), Cut(Ring(c, 23, 3)), Cut(RoundRect({28, 17}, {36, 47}, 3))}},
       {"Panel", 96, 96, panelBorder, {RoundRect({1, 1}, {95, 95}, 28)}},
       {"PanelFrame", 96, 96, panelBorder, {Frame({1, 1}, {95, 95}, 28, 8)}},

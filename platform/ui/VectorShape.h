@@ -35,7 +35,7 @@ struct VectorSprite {
 // The sprite's alpha mask, row 0 at the bottom.
 std::vector<std::uint8_t> Rasterize(const VectorSprite& sprite);
 
-// The sprites every world has: "White", "Circle", "Coin", "Panel", "PanelFrame", "Arrow",
+// The sprites every world has: "White", "Circle", "Ball", "Coin", "Panel", "PanelFrame", "Arrow",
 // "ArrowLeft", "Lock", "Bolt", "Star", "SpeakerOn", "SpeakerOff", "VibrateOn", "VibrateOff".
 std::vector<VectorSprite> BuiltinSprites();
 

@@ -98,3 +98,26 @@ TEST_F(TextLayout, AlignmentPlacesTheLinesInTheRect) {
   EXPECT_NEAR(vh.vertices[8].position.y, vh.vertices[0].position.y - height, 1e-3f);
   EXPECT_EQ(vh.vertices[8].position.x, vh.vertices[0].position.x);
 }
+
+TEST(Utf8, DecodesKoreanAndReplacesMalformedBytes) {
+  const struct {
+    std::string text;
+    std::u32string code;
+  } cases[] = {
+      {"x 1,000", U"x 1,000"},
+      {"\xEC\x84\xA4\xEC\xA0\x95", U"\uC124\uC815"},  // 설정
+      {"a\xFF" "b", U"a\uFFFDb"},
+      {"\xEC\x84", U"\uFFFD\uFFFD"},  // cut short at the end
+      {"\xC3(", U"\uFFFD("},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.text), c.code) << c.text;
+}
+
+TEST_F(TextLayout, CharactersTheFontLacksShareOneBox) {
+  FontAtlas& font = ui.world.Service<FontAtlas>();
+  const Glyph& a = font.GlyphOf(U'\uC124');
+  const Glyph& b = font.GlyphOf(U'\uC815');
+  EXPECT_EQ(a.x, b.x);
+  EXPECT_EQ(a.y, b.y);
+  EXPECT_GT(a.advance, 0);
+}
