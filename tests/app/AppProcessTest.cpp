@@ -188,3 +188,57 @@ TEST_F(App, TheGameDataIsReadFromTheAssetsFolderOfTheCommandLine) {
   EXPECT_EQ(run.exitCode, 3);
   EXPECT_NE(run.err.find((assets / "patterns.json").string() + ": not valid JSON"), std::string::npos) << run.err;
 }
+
+TEST_F(App, LayoutsFromTheCommandLineMustFitTheStageTable) {
+  // A stage table of one stage; the scene's TableManager names no layout file of its own.
+  fs::create_directories(assets / "scene");
+  fs::create_directories(assets / "tables");
+  std::ofstream(assets / "tables" / "Table_Config.tsv")
+      << "int\tint\tint\tint\tint\tfloat\tfloat\tfloat\tfloat\tint\tint\tint\tfloat\n"
+         "INDEX\tBALL_DEFAULT_INDEX\tDEFAULT_USE_GOLD\tACTION_POINT_MAX\tACTION_POINT_CHARGE_TIME\tBALL_SPEED\t"
+         "BALL_ADD_SPEED\tAGAIN_FIRST_PRICE\tAGAIN_PRICE_INCREASE_RATE\tREWARD_AD_GOLD\tREWARD_AD_COUNT\t"
+         "GOLD_ITEM_VALUE\tTRACK_MOVE_SPEED\n"
+         "1\t1\t100\t5\t600\t18\t30\t100\t0.5\t100\t3\t10\t3\n";
+  std::ofstream(assets / "tables" / "Table_Stage.tsv")
+      << "int\tint\tstring\tint\tint\tint\tint\tint\tint\n"
+         "INDEX\tDATA_INDEX\tNAME\tTHEMA\tCHARTER\tSTAGE\tACTION_POINT\tREWARD\tREVIVAL_COUNT\n"
+         "1\t0\tStage 1-1\t0\t1\t1\t1\t200\t2\n";
+  std::ofstream(assets / "scene" / "game.json") << R"({"version": 1, "objects": [{"name": "Tables",
+      "components": [{"type": "Baltrix.TableManager",
+                      "ConfigAsset": {"key": "Table_Config", "sourceType": "TEXT_ASSET"},
+                      "StageAsset": {"key": "Table_Stage", "sourceType": "TEXT_ASSET"}}]}]})";
+  std::ofstream(tmp.path() / "empty.json") << R"({"version": 1, "objects": []})";
+  const auto layouts = [&](int count) {
+    json list = json::array();
+    for (int i = 0; i < count; ++i)
+      list.push_back(json::parse(R"({"MapThema": "BLUE", "MinMapSize_XZ": [0, 0], "MaxMapSize_XZ": [0, 0],
+          "ObjectDeployList": [{"Name": "Floor_Tile", "Position": [0, 0, 0], "EulerAngles": [0, 0, 0],
+                                "Scale": [1, 1, 1]}],
+          "ObstacleDeployList": [], "TrackObstacle_DeployList": [], "TrackWall_DeployList": []})"));
+    const fs::path file = tmp.path() / ("layouts" + std::to_string(count) + ".json");
+    std::ofstream(file) << json{{"version", 1}, {"StageDeployList", list}}.dump();
+    return file.string();
+  };
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string message;  // in the error output; empty for a start that works
+  };
+  const Case cases[] = {
+      {{"--layouts", layouts(1)}, 0, ""},
+      {{"--layouts", layouts(2)}, 3, "holds 2 stage layouts, but the stage table has 1 stages"},
+      {{"--layouts", layouts(0)}, 3, "holds no stage layout"},
+      {{"--layouts", (tmp.path() / "none.json").string()}, 3, "none.json: no such file"},
+      {{"--layouts", layouts(1), "--scene", (tmp.path() / "empty.json").string()}, 3, "has no TableManager"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> more = c.args;
+    more.insert(more.end(), {"--script", "-"});
+    const BaltrixRun run = RunBaltrix(tmp.path(), Args(more), "get TableManager.MapDataFile\n");
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args[1] << "\n" << run.err;
+    if (c.message.empty())
+      EXPECT_EQ(Replies(run.out).at(0)["value"], fs::absolute(c.args[1]).string()) << run.out;
+    else
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
