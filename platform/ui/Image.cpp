@@ -11,12 +11,18 @@ namespace Engine {
 
 BALTRIX_REGISTER_COMPONENT(Image)
 
-bool Image::hasBorder() { return !sprite.empty() && sprites().Find(sprite).hasBorder(); }
+const Sprite* Image::spriteData() { return sprite.empty() ? nullptr : &sprites().Find(sprite); }
+
+bool Image::hasBorder() {
+  const Sprite* s = spriteData();
+  return s && s->hasBorder();
+}
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
-  if (sprite.empty()) return Graphic::OnPopulateMesh(vh);
+  const Sprite* data = spriteData();
+  if (!data) return Graphic::OnPopulateMesh(vh);
+  const Sprite& s = *data;
   SpriteAtlas& atlas = sprites();
-  const Sprite& s = atlas.Find(sprite);
   const Rect r = GetPixelAdjustedRect();
   const Color32 colour = Color32::From(drawColor());
   const float sx = static_cast<float>(s.x), sy = static_cast<float>(s.y);

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+struct Sprite;
+
 enum class ImageType { Simple, Sliced };
 BALTRIX_ENUM(ImageType, {0, "Simple"}, {1, "Sliced"})
 
@@ -24,6 +26,8 @@ class Image : public Graphic {
   // Sprite texels per canvas unit of the borders: 2 draws them at half size.
   float pixelsPerUnitMultiplier = 1;
 
+  // The sprite drawn (the white one for an unknown name); nullptr when none is named.
+  const Sprite* spriteData();
   bool hasBorder();
 
   void Fields(FieldVisitor& v) override;

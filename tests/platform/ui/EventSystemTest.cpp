@@ -196,3 +196,34 @@ TEST(ScreenFile, ButtonsAndTogglesBindHandlersByNameWithTheirArguments) {
   EXPECT_FALSE(world.Find("Switch")->GetComponent<Toggle>()->isOn);
   EXPECT_EQ(probe.calls, (Names{"next", "start", "previous"})) << "the toggle passes its new state";
 }
+
+TEST_F(Clicks, TheButtonsLookFollowsHoverPressAndInteractable) {
+  Button& b = MakeButton("B", {0, 0});
+  const Vector2 away{10, 10};
+  const struct {
+    const char* name;
+    bool interactable;
+    bool hover;
+    bool down;
+    SelectionState state;
+  } cases[] = {
+      {"at rest", true, false, false, SelectionState::Normal},
+      {"mouse over it", true, true, false, SelectionState::Highlighted},
+      {"held down", true, true, true, SelectionState::Pressed},
+      {"not interactable, even held", false, true, true, SelectionState::Disabled},
+  };
+  const Color ColorBlock::*tints[] = {&ColorBlock::normalColor, &ColorBlock::highlightedColor, &ColorBlock::pressedColor,
+                                      &ColorBlock::disabledColor};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    b.interactable = c.interactable;
+    events().PointerHover(c.hover ? Centre(b) : away);
+    if (c.down) ui.input.PointerDown(0, Centre(b));
+    ui.Step();
+    EXPECT_EQ(b.currentState(), c.state);
+    EXPECT_EQ(b.targetGraphic->tint, b.colors.*tints[static_cast<int>(c.state)]);
+    if (c.down) ui.input.PointerUp(0, away);
+    ui.Step();
+  }
+  EXPECT_TRUE(clicked.empty()) << "every press was let go elsewhere";
+}
