@@ -134,8 +134,9 @@ struct GlRenderer::State {
   }
 
   void DrawSky(const Palette& p) {
-    const std::vector<ColorVertex> sky{{{-1, -1, 0}, p.skyBottom}, {{1, -1, 0}, p.skyBottom}, {{1, 1, 0}, p.skyTop},
-                                       {{-1, -1, 0}, p.skyBottom}, {{1, 1, 0}, p.skyTop},    {{-1, 1, 0}, p.skyTop}};
+    // At the far plane (depth 1), so the depth test keeps it behind whatever was drawn.
+    const std::vector<ColorVertex> sky{{{-1, -1, 1}, p.skyBottom}, {{1, -1, 1}, p.skyBottom}, {{1, 1, 1}, p.skyTop},
+                                       {{-1, -1, 1}, p.skyBottom}, {{1, 1, 1}, p.skyTop},    {{-1, 1, 1}, p.skyTop}};
     DrawColored(sky, Matrix4x4(1));
   }
 
@@ -148,7 +149,6 @@ void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& r
                                    const Palette& palette, bool transparent) {
   mesh.Use();
   glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniform3fv(mesh.Uniform("uCamera"), 1, glm::value_ptr(view.position));
   Vector3 lightDirection = glm::normalize(Vector3{0.35f, -1, 0.55f});
   Vector3 lightColor = Rgb(palette.light) * 0.7f;
   if (const Light* light = world.FindObjectOfType<Light>(); light && light->isActiveAndEnabled()) {
@@ -161,7 +161,7 @@ void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& r
   glUniform3fv(mesh.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
   glUniform3fv(mesh.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
   glUniform4f(mesh.Uniform("uTint"), palette.tint.r, palette.tint.g, palette.tint.b, palette.tintAmount);
-  const GLint model = mesh.Uniform("uModel"), colorAt = mesh.Uniform("uColor"), flash = mesh.Uniform("uFlash"),
+  const GLint model = mesh.Uniform("uModel"), normalMatrix = mesh.Uniform("uNormalMatrix"), colorAt = mesh.Uniform("uColor"), flash = mesh.Uniform("uFlash"),
               hitAt = mesh.Uniform("uHitPosition"), hasHit = mesh.Uniform("uHasHitPosition"),
               hasBar = mesh.Uniform("uHasBar"), barOffset = mesh.Uniform("uBarOffset");
   const std::shared_ptr<Material>& fallback = world.Service<BuiltinAssets>().defaultMaterial();
@@ -171,7 +171,10 @@ void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& r
     const MeshFilter* filter = meshRenderer->filter();
     if (!filter || !filter->sharedMesh || filter->sharedMesh->vertexCount() == 0) continue;
     const GpuMesh& gpu = meshes.Get(filter->sharedMesh);
-    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(r->transform().localToWorldMatrix()));
+    const Matrix4x4& toWorld = r->transform().localToWorldMatrix();
+    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(toWorld));
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+    glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
     glBindVertexArray(gpu.vao);
     for (std::size_t i = 0; i < gpu.subMeshes.size(); ++i) {
       const auto& materials = r->materials;
@@ -254,14 +257,19 @@ void GlRenderer::Draw(World& world, Vector2 viewport) {
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
   glDisable(GL_BLEND);
-  s_->DrawSky(palette);
   s_->meshes.Sweep();
   const Camera* camera = Camera::main(world);
-  if (!camera) return;
+  if (!camera) {
+    s_->DrawSky(palette);
+    return;
+  }
   const View view = ViewOf(*camera, viewport);
   const std::vector<Renderer*> renderers = world.Service<RenderScene>().Renderers();
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   s_->DrawMeshes(world, renderers, view, palette, false);
+  // The sky goes behind everything, drawn only where no surface is: no pixel is shaded twice.
+  s_->DrawSky(palette);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -9,6 +9,7 @@ struct Vertex {
   float position[3];
   float color[4];
   float uv[2];
+  float normal[3];
 };
 
 bool Same(const MeshBounds& a, const MeshBounds& b) { return a.min == b.min && a.max == b.max; }
@@ -48,7 +49,9 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     const Vector3& p = mesh.vertices()[i];
     const Color c = mesh.colors().empty() ? Color{1, 1, 1, 1} : mesh.colors()[i];
     const Vector2 uv = mesh.uv().empty() ? Vector2{0, 0} : mesh.uv()[i];
-    vertices[i] = {{p.x, p.y, p.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
+    // A mesh without normals gets a zero normal: the shader lights it evenly.
+    const Vector3 n = mesh.normals().empty() ? Vector3{0, 0, 0} : mesh.normals()[i];
+    vertices[i] = {{p.x, p.y, p.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}, {n.x, n.y, n.z}};
   }
   std::vector<std::uint32_t> indices;
   gpu.subMeshes.clear();
@@ -69,6 +72,8 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
   glBindVertexArray(0);
   gpu.vertexCount = mesh.vertexCount();
   gpu.indexCount = mesh.indexCount();

@@ -1,5 +1,5 @@
 #pragma once
-// The GPU copy of each mesh drawn: one vertex buffer (position, colour, uv) and one index buffer
+// The GPU copy of each mesh drawn: one vertex buffer (position, colour, uv, normal) and one index buffer
 // holding every sub-mesh in turn. A mesh whose counts or bounds changed is uploaded again; the
 // copies of meshes that are gone are freed by Sweep. Needs a current GL context.
 #include "platform/render/Mesh.h"

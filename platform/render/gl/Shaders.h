@@ -2,35 +2,17 @@
 // The renderer's GLSL sources: lit meshes, and unlit coloured triangles (sky, ribbons, sprites).
 namespace Engine::Shaders {
 
+// Lighting is worked out per vertex and not interpolated across a face (`flat`): the faceted
+// low-poly look, and a fragment stage cheap enough for software GL at 60 frames a second.
 inline constexpr const char* MeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec3 aNormal;
 uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vLocal;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vLocal = aPosition;
-  vColor = aColor;
-  vUv = aUv;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Face normals from the screen-space derivatives give the flat low-poly look whatever normals
-// the mesh has; they are turned towards the camera, so winding never darkens a face.
-inline constexpr const char* MeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vLocal;
-in vec4 vColor;
-in vec2 vUv;
 uniform vec4 uColor;
-uniform vec3 uCamera;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -38,23 +20,35 @@ uniform vec4 uTint;
 uniform float uFlash;
 uniform vec4 uHitPosition;
 uniform int uHasHitPosition;
+flat out vec4 vLit;
+out vec2 vUv;
+out float vFlash;
+void main() {
+  vec4 base = uColor * aColor;
+  float luminance = dot(base.rgb, vec3(0.299, 0.587, 0.114));
+  base.rgb = mix(base.rgb, uTint.rgb * (0.35 + 0.9 * luminance), uTint.a);
+  vec3 n = uNormalMatrix * aNormal;
+  float diffuse = dot(n, n) > 0.0 ? max(dot(normalize(n), -uLightDirection), 0.0) : 0.6;
+  vLit = vec4(base.rgb * (uAmbient + uLightColor * diffuse), base.a);
+  vFlash = uFlash;
+  if (uHasHitPosition == 1) vFlash *= 1.0 - smoothstep(0.0, 1.5, distance(aPosition, uHitPosition.xyz));
+  vUv = aUv;
+  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+inline constexpr const char* MeshFragment = R"(#version 330 core
+flat in vec4 vLit;
+in vec2 vUv;
+in float vFlash;
 uniform int uHasBar;
 uniform float uBarOffset;
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-  if (dot(n, uCamera - vWorld) < 0.0) n = -n;
-  vec4 base = uColor * vColor;
-  float luminance = dot(base.rgb, vec3(0.299, 0.587, 0.114));
-  base.rgb = mix(base.rgb, uTint.rgb * (0.35 + 0.9 * luminance), uTint.a);
+  vec3 color = vLit.rgb;
   // The charge bar's texture is full left of the middle; the offset slides it along.
-  if (uHasBar == 1 && vUv.x + uBarOffset >= 0.5) base.rgb *= 0.22;
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
-  float flash = uFlash;
-  if (uHasHitPosition == 1) flash *= 1.0 - smoothstep(0.0, 1.5, distance(vLocal, uHitPosition.xyz));
-  lit = mix(lit, vec3(1.0), clamp(flash, 0.0, 1.0) * 0.85);
-  fragColor = vec4(lit, base.a);
+  if (uHasBar == 1 && vUv.x + uBarOffset >= 0.5) color *= 0.22;
+  fragColor = vec4(mix(color, vec3(1.0), clamp(vFlash, 0.0, 1.0) * 0.85), vLit.a);
 }
 )";
 
