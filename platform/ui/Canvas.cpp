@@ -72,7 +72,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   world().Service<EventSystem>().AddCanvas(*this);
-  world().Service<InputService>().AddHandler(*this, *this, PointerPriority + sortingOrder);
+  world().Service<InputService>().AddHandler(*this, *this, PointerPriority);
 }
 
 void Canvas::OnDisable() {

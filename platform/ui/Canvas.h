@@ -22,7 +22,7 @@ class Canvas final : public Component, public PointerHandler {
   BALTRIX_COMPONENT(Canvas)
 
  public:
-  // Above every game handler of the input service.
+  // Above every game handler of the input service; among canvases the event system decides.
   static constexpr int PointerPriority = 100;
 
   Vector2 referenceResolution{1080, 1920};

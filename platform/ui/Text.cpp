@@ -75,7 +75,7 @@ std::vector<Text::Line> Text::Lines() {
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
   FontAtlas& font = this->font();
-  if (!font.available() || text.empty()) return;
+  if (!font.available() || text.empty() || fontSize <= 0) return;
   const Rect r = GetPixelAdjustedRect();
   const std::vector<Line> lines = Lines();
   const float scale = Scale(*this);
