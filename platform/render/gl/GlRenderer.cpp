@@ -163,7 +163,8 @@ void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& r
   glUniform4f(mesh.Uniform("uTint"), palette.tint.r, palette.tint.g, palette.tint.b, palette.tintAmount);
   const GLint model = mesh.Uniform("uModel"), normalMatrix = mesh.Uniform("uNormalMatrix"), colorAt = mesh.Uniform("uColor"), flash = mesh.Uniform("uFlash"),
               hitAt = mesh.Uniform("uHitPosition"), hasHit = mesh.Uniform("uHasHitPosition"),
-              hasBar = mesh.Uniform("uHasBar"), barOffset = mesh.Uniform("uBarOffset");
+              hasBar = mesh.Uniform("uHasBar"), barOffset = mesh.Uniform("uBarOffset"),
+              barSpan = mesh.Uniform("uBarSpan");
   const std::shared_ptr<Material>& fallback = world.Service<BuiltinAssets>().defaultMaterial();
   for (Renderer* r : renderers) {
     auto* meshRenderer = dynamic_cast<MeshRenderer*>(r);
@@ -176,6 +177,7 @@ void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& r
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toWorld)));
     glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
     glBindVertexArray(gpu.vao);
+    glUniform2f(barSpan, gpu.bounds.min.x, std::max(gpu.bounds.size().x, 1e-6f));
     for (std::size_t i = 0; i < gpu.subMeshes.size(); ++i) {
       const auto& materials = r->materials;
       const Material& m = materials.empty() ? *fallback : *materials[std::min(i, materials.size() - 1)];

@@ -7,7 +7,6 @@ namespace Engine::Shaders {
 inline constexpr const char* MeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -20,8 +19,9 @@ uniform vec4 uTint;
 uniform float uFlash;
 uniform vec4 uHitPosition;
 uniform int uHasHitPosition;
+uniform vec2 uBarSpan;  // the mesh's extent along its own x: start, length
 flat out vec4 vLit;
-out vec2 vUv;
+out float vBar;
 out float vFlash;
 void main() {
   vec4 base = uColor * aColor;
@@ -32,22 +32,23 @@ void main() {
   vLit = vec4(base.rgb * (uAmbient + uLightColor * diffuse), base.a);
   vFlash = uFlash;
   if (uHasHitPosition == 1) vFlash *= 1.0 - smoothstep(0.0, 1.5, distance(aPosition, uHitPosition.xyz));
-  vUv = aUv;
+  vBar = (aPosition.x - uBarSpan.x) / uBarSpan.y;
   gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
 }
 )";
 
 inline constexpr const char* MeshFragment = R"(#version 330 core
 flat in vec4 vLit;
-in vec2 vUv;
+in float vBar;
 in float vFlash;
 uniform int uHasBar;
 uniform float uBarOffset;
 out vec4 fragColor;
 void main() {
   vec3 color = vLit.rgb;
-  // The charge bar's texture is full left of the middle; the offset slides it along.
-  if (uHasBar == 1 && vUv.x + uBarOffset >= 0.5) color *= 0.22;
+  // The charge bar's texture is full on its first half; the offset slides it along the bar's
+  // length (its own x, whichever way a face's uvs run).
+  if (uHasBar == 1 && vBar + uBarOffset >= 0.5) color *= 0.22;
   fragColor = vec4(mix(color, vec3(1.0), clamp(vFlash, 0.0, 1.0) * 0.85), vLit.a);
 }
 )";
