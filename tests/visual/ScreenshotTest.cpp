@@ -34,19 +34,21 @@ class Screenshots : public GameScene {
     }
   }
 
-  void ExpectLooksLike(const std::string& name) {
-    const Engine::Image shot = renderer_->Capture(world(), kWidth, kHeight);
+  Engine::Image ExpectLooksLike(const std::string& name) {
+    Engine::Image shot = renderer_->Capture(world(), kWidth, kHeight);
     const fs::path out = fs::temp_directory_path() / ("baltrix-visual-" + name + ".png");
     Engine::WritePng(shot, out);
     const fs::path reference = fs::path(BALTRIX_VISUAL_REFERENCES) / (name + ".png");
     const char* update = std::getenv("BALTRIX_UPDATE_REFERENCES");
     if (!fs::exists(reference) || (update && std::string(update) == "1")) {
       Engine::WritePng(shot, reference);
-      FAIL() << "reference " << reference << " written: look at it, then commit it";
+      ADD_FAILURE() << "reference " << reference << " written: look at it, then commit it";
+      return shot;
     }
     const ImageDifference d = Compare(shot, Engine::ReadPng(reference));
     EXPECT_TRUE(d.sameSize && d.meanBlock <= kMeanTolerance && d.worstBlock <= kWorstTolerance)
         << name << ": " << d.Describe() << "; this run's picture is " << out;
+    return shot;
   }
 
   std::unique_ptr<Engine::Window> window_;
@@ -60,12 +62,14 @@ TEST_F(Screenshots, Title) {
   ExpectLooksLike("title");
 }
 
-// The first stage of each chapter, a second into the round.
+// The first stage of each chapter, a second into the round; the chapters must look different at
+// a glance, not only to the comparison.
 TEST_F(Screenshots, AStageOfEachTheme) {
   struct Case {
     const char* name;
     int stage;
   };
+  std::vector<Engine::Image> shots;
   for (const Case c : {Case{"stage-blue", 0}, Case{"stage-green", 5}, Case{"stage-yellow", 10}, Case{"stage-red", 15}}) {
     SCOPED_TRACE(c.name);
     NewWorld();
@@ -74,8 +78,11 @@ TEST_F(Screenshots, AStageOfEachTheme) {
     game().OnGameStartSetting();
     Steps(60);
     renderer_->theme = static_cast<int>(tables().MapData.StageDeployList[static_cast<std::size_t>(c.stage)].MapThema);
-    ExpectLooksLike(c.name);
+    shots.push_back(ExpectLooksLike(c.name));
   }
+  for (std::size_t a = 0; a < shots.size(); ++a)
+    for (std::size_t b = a + 1; b < shots.size(); ++b)
+      EXPECT_GT(Compare(shots[a], shots[b]).meanBlock, 20) << "themes " << a << " and " << b << " look alike";
 }
 
 TEST(ImageDifference, SmallRasterDifferencesPassAndRealChangesDoNot) {
