@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Baltrix::Levels {
 
@@ -42,7 +43,7 @@ class Grid {
 
 struct Placed {
   ObjectData piece;
-  float order = 0;  // frame pieces are listed clockwise from the north-west
+  float order = 0;  // frame pieces are listed clockwise from the top-left
 };
 
 // Corners and end points turn to meet the walls beside them.
@@ -58,9 +59,11 @@ float JoinYaw(const Grid& g, int r, int c, Shape shape) {
   return e && s ? 0.0f : w && s ? 90.0f : w && n ? 180.0f : 270.0f;
 }
 
-float Bearing(Engine::Vector3 p) {
+// Clockwise angle around the grid's middle, from the direction of its top-left cell.
+float Bearing(const Grid& g, Engine::Vector3 p) {
+  const float start = std::atan2(g.X(0), g.Z(0)) * 57.29578f;
   const float degrees = std::atan2(p.x, p.z) * 57.29578f;
-  return std::fmod(degrees + 45.0f + 720.0f, 360.0f);
+  return std::fmod(degrees - start + 720.0f, 360.0f);
 }
 
 ObjectData Object(MapDeployType type, Engine::Vector3 pos, float yaw, Engine::Vector3 scale) {
@@ -84,7 +87,7 @@ void PlaceRun(const Grid& g, int r, int c, const GridSymbol& sym, Compiled& out)
   while ((alongX ? g.At(r, c + length) : g.At(r + length, c)) == ch) ++length;
   const float mid = (length - 1) * 0.5f;
   const Engine::Vector3 pos{g.X(alongX ? c + mid : c), 0, g.Z(alongX ? r : r + mid)};
-  out.runs.push_back({Object(sym.type, pos, sym.yaw, {static_cast<float>(length), 1, 1}), Bearing(pos)});
+  out.runs.push_back({Object(sym.type, pos, sym.yaw, {static_cast<float>(length), 1, 1}), Bearing(g, pos)});
 }
 
 void PlaceCell(const Grid& g, int r, int c, const StageSource& s, Compiled& out, int& starts, int& finishes) {
@@ -104,7 +107,7 @@ void PlaceCell(const Grid& g, int r, int c, const StageSource& s, Compiled& out,
     case Shape::RunX:
     case Shape::RunZ: PlaceRun(g, r, c, *sym, out); return;
     case Shape::Corner:
-      out.corners.push_back({Object(Wall_Corner, pos, JoinYaw(g, r, c, Shape::Corner), Engine::Vec3::one), Bearing(pos)});
+      out.corners.push_back({Object(Wall_Corner, pos, JoinYaw(g, r, c, Shape::Corner), Engine::Vec3::one), Bearing(g, pos)});
       return;
     case Shape::EndPoint: out.singles.push_back(Object(Wall_EndPoint, pos, JoinYaw(g, r, c, Shape::EndPoint), Engine::Vec3::one)); return;
     case Shape::Single: break;
@@ -204,6 +207,7 @@ std::vector<std::filesystem::path> StageSourceFiles(const std::filesystem::path&
 }
 
 MapDeployInfo CompileStageFiles(const std::vector<std::filesystem::path>& files) {
+  if (files.empty()) throw std::runtime_error("no stage sources (*.txt) to compile");
   MapDeployInfo info;
   std::int32_t stage = 0;
   for (const auto& file : files) {
