@@ -1,8 +1,7 @@
 #pragma once
-// The game manager's calls into managers that are not in the game yet: the screens (UIManager),
-// the advertisement service (AdsManager), the interstitial pacing and vibration. Each call is
-// made here and only here; until its manager lands it does nothing, and the questions answer
-// "no" (no interstitial due, no advertisement ready), which is the truth without those services.
+// The game manager's calls into the screens (UIManager), the advertisement service (AdsManager),
+// the interstitial pacing and vibration, each made here and only here. The screens are not in the
+// game yet: their calls do nothing. Without a pacing controller in the scene no interstitial is due.
 #include <cstdint>
 
 namespace Baltrix {

@@ -147,6 +147,8 @@ void GameManager::Methods(Engine::MethodVisitor& m) {
   Engine::Method(m, "OnGameStartSetting", &GameManager::OnGameStartSetting);
   Engine::Method(m, "OnGameEnd", &GameManager::OnGameEnd);
   Engine::Method(m, "OnPlayerRevive", &GameManager::OnPlayerRevive);
+  Engine::Method(m, "OnVibrate", &GameManager::OnVibrate);
+  Engine::Method(m, "OnAdsInit", &GameManager::OnAdsInit);
   Engine::Method(m, "OnInterstitialAd", &GameManager::OnInterstitialAd);
   Engine::Method(m, "OnRewardedAd", &GameManager::OnRewardedAd);
   Engine::Method(m, "OnShowAd", &GameManager::OnShowAd);

@@ -24,6 +24,13 @@ bool ParseNumber(std::string_view text, N& out) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+template <class N>
+N ToInteger(std::string_view text) {
+  N v = 0;
+  if (!ParseNumber(text, v)) throw MethodError("expected an integer, got " + Quoted(text));
+  return v;
+}
+
 std::string FloatText(float f) {
   char buf[32];
   auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, f);
@@ -57,11 +64,8 @@ class NameLister final : public MethodVisitor {
 
 namespace MethodArgument {
 
-std::int32_t ToInt(std::string_view text) {
-  std::int32_t v = 0;
-  if (!ParseNumber(text, v)) throw MethodError("expected an integer, got " + Quoted(text));
-  return v;
-}
+std::int32_t ToInt(std::string_view text) { return ToInteger<std::int32_t>(text); }
+std::int64_t ToLong(std::string_view text) { return ToInteger<std::int64_t>(text); }
 
 float ToFloat(std::string_view text) {
   float v = 0;

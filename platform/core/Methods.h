@@ -1,8 +1,9 @@
 #pragma once
 // Method(v, "Name", &Class::Fn): lists one operation of a component for callers that know it
 // only by name — buttons of screen layouts and the console's `call Class.Method [ARG]`. Used in
-// `Methods(MethodVisitor&)`. A method takes no argument or one (int, float, bool, string,
-// Vector3, an enumeration with BALTRIX_ENUM) given as text, and returns nothing or such a value.
+// `Methods(MethodVisitor&)`. A method takes no argument or one (int, 64-bit long, float, bool,
+// string, Vector3, an enumeration with BALTRIX_ENUM) given as text, and returns nothing or such a
+// value (long only as an argument).
 #include "platform/core/Component.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Math.h"
@@ -31,6 +32,7 @@ class MethodError : public std::runtime_error {
 // [x,y,z] or "x y z", an enumeration value's name. Each throws MethodError on bad text.
 namespace MethodArgument {
 std::int32_t ToInt(std::string_view text);
+std::int64_t ToLong(std::string_view text);
 float ToFloat(std::string_view text);
 bool ToBool(std::string_view text);
 std::string ToString(std::string_view text);
@@ -74,6 +76,7 @@ concept NamedEnum = std::is_enum_v<E> && requires { EnumInfoOf(static_cast<E*>(n
 template <class A>
 std::string_view ArgumentTypeName() {
   if constexpr (std::is_same_v<A, std::int32_t>) return "int";
+  else if constexpr (std::is_same_v<A, std::int64_t>) return "long";
   else if constexpr (std::is_same_v<A, float>) return "float";
   else if constexpr (std::is_same_v<A, bool>) return "bool";
   else if constexpr (std::is_same_v<A, std::string>) return "string";
@@ -85,6 +88,7 @@ std::string_view ArgumentTypeName() {
 template <class A>
 A ParseArgument(std::string_view text) {
   if constexpr (std::is_same_v<A, std::int32_t>) return MethodArgument::ToInt(text);
+  else if constexpr (std::is_same_v<A, std::int64_t>) return MethodArgument::ToLong(text);
   else if constexpr (std::is_same_v<A, float>) return MethodArgument::ToFloat(text);
   else if constexpr (std::is_same_v<A, bool>) return MethodArgument::ToBool(text);
   else if constexpr (std::is_same_v<A, std::string>) return MethodArgument::ToString(text);

@@ -15,6 +15,8 @@
 #include "platform/scene/AssetsDir.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "services/ads/AdsManager.h"
+#include "services/pacing/NorrikInterstitialAdsController.h"
 #include "tests/data/TableFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,8 @@ class GameScene : public ::testing::Test {
     CameraManager::ResetForTests();
     PoolManager::ResetForTests();
     PlayerController::ResetForTests();
+    NorrikLab::AdsManager::ResetForTests();
+    NorrikInterstitialAdsController::ResetForTests();
   }
 
   // Loads the scene and runs the first frame, with its start steps.
