@@ -1,0 +1,111 @@
+#include "tools/solver/ParallelSolve.h"
+
+#include "data/tables/TableManager.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace Baltrix::Levels {
+
+namespace {
+
+std::string Encode(const StageProof& p) {
+  std::ostringstream out;
+  out << p.proof.stage << ' ' << p.proof.won << ' ' << p.proof.frames << ' ' << p.proof.framesSimulated << ' '
+      << p.thema << ' ' << p.chapter << ' ' << p.stageInChapter << ' ' << p.proof.launches.size();
+  for (const Launch& l : p.proof.launches) out << ' ' << l.frame << ' ' << l.heading;
+  out << '\n';
+  return out.str();
+}
+
+StageProof Decode(const std::string& line) {
+  std::istringstream in(line);
+  StageProof p;
+  std::size_t count = 0;
+  in >> p.proof.stage >> p.proof.won >> p.proof.frames >> p.proof.framesSimulated >> p.thema >> p.chapter >>
+      p.stageInChapter >> count;
+  for (std::size_t i = 0; i < count && in; ++i) {
+    Launch l;
+    in >> l.frame >> l.heading;
+    p.proof.launches.push_back(l);
+  }
+  if (!in) throw std::runtime_error("a solver worker sent a garbled proof: " + line);
+  return p;
+}
+
+StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options) {
+  StageProof p;
+  p.proof = SolveStage(game, stage, options);
+  const auto& stages = TableManager::Instance()->StageList;
+  if (stages && stage < static_cast<int>(stages->size())) {
+    const auto& row = (*stages)[static_cast<std::size_t>(stage)];
+    static const char* const kThemas[] = {"BLUE", "GREEN", "YELLOW", "RED"};
+    p.thema = row->THEMA >= 0 && row->THEMA < 4 ? kThemas[row->THEMA] : "?";
+    p.chapter = row->CHARTER;
+    p.stageInChapter = row->STAGE;
+  }
+  return p;
+}
+
+// One worker's share, written to `fd`; runs in the child process.
+[[noreturn]] void Work(int fd, int first, int last, int step, const SolverOptions& options) {
+  int status = 0;
+  try {
+    SolverGame game;
+    const int end = last < 0 ? game.StageCount() - 1 : std::min(last, game.StageCount() - 1);
+    for (int stage = first; stage <= end; stage += step) {
+      const std::string line = Encode(SolveOne(game, stage, options));
+      if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) status = 1;
+    }
+  } catch (const std::exception&) {
+    status = 1;
+  }
+  close(fd);
+  _exit(status);
+}
+
+}  // namespace
+
+std::vector<StageProof> SolveShippedStages(int first, int last, const SolverOptions& options, int workers) {
+  if (workers <= 0) workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  struct Child {
+    pid_t pid;
+    int fd;
+  };
+  std::vector<Child> children;
+  for (int w = 0; w < workers; ++w) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("cannot open a pipe to a solver worker");
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("cannot start a solver worker");
+    if (pid == 0) {
+      close(fds[0]);
+      Work(fds[1], first + w, last, workers, options);
+    }
+    close(fds[1]);
+    children.push_back({pid, fds[0]});
+  }
+  std::vector<StageProof> proofs;
+  bool failed = false;
+  for (const Child& c : children) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(c.fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(c.fd);
+    int status = 0;
+    waitpid(c.pid, &status, 0);
+    failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) proofs.push_back(Decode(line));
+  }
+  if (failed) throw std::runtime_error("a solver worker failed (the game could not start or a stage could not be built)");
+  std::sort(proofs.begin(), proofs.end(), [](const StageProof& a, const StageProof& b) { return a.proof.stage < b.proof.stage; });
+  return proofs;
+}
+
+}  // namespace Baltrix::Levels

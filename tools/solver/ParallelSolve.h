@@ -1,0 +1,22 @@
+#pragma once
+// Solving stages on every core: the game's singletons are per process, so each worker is a
+// forked process with its own game, taking every n-th stage, and reporting its proofs through a
+// pipe. The proofs come back in stage order.
+#include "tools/solver/StageSolver.h"
+
+#include <string>
+#include <vector>
+
+namespace Baltrix::Levels {
+
+struct StageProof {
+  Proof proof;
+  std::string thema;
+  int chapter = 0;
+  int stageInChapter = 0;
+};
+
+// Stages first..last (DATA_INDEX; last -1 for the final one) of the shipped game.
+std::vector<StageProof> SolveShippedStages(int first, int last, const SolverOptions& options, int workers = 0);
+
+}  // namespace Baltrix::Levels

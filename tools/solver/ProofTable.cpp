@@ -1,0 +1,51 @@
+#include "tools/solver/ProofTable.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Baltrix::Levels {
+
+namespace {
+
+std::string Fixed(double value, int digits) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+  return buffer;
+}
+
+// "frame 0: 12.5° (`aim 0.2164 0.9763`)", one per release.
+std::string Input(const Proof& proof) {
+  std::string out;
+  for (const Launch& l : proof.launches) {
+    const double h = l.heading * 3.14159265358979 / 180.0;
+    if (!out.empty()) out += "; ";
+    out += "frame " + std::to_string(l.frame) + ": " + Fixed(l.heading, 1) + "° (`aim " + Fixed(std::sin(h), 4) + " " +
+           Fixed(std::cos(h), 4) + "`)";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ProofTable(const std::vector<StageProof>& proofs) {
+  std::string out =
+      "# Stages and their proofs\n\n"
+      "Written by `make stages` (the level solver playing every shipped stage headless with the default ball).\n"
+      "Frames are counted at the fixed 1/60 s step from the end of `GameManager.OnGameStartSetting`; to replay\n"
+      "a stage, start it, then for each release run `frames` up to its frame and the `aim` shown.\n\n"
+      "| DATA_INDEX | theme | chapter | launches | seconds | winning input |\n"
+      "|---|---|---|---|---|---|\n";
+  for (const StageProof& p : proofs) {
+    out += "| " + std::to_string(p.proof.stage) + " | " + p.thema + " | " + std::to_string(p.chapter) + "-" +
+           std::to_string(p.stageInChapter) + " | ";
+    if (p.proof.won) {
+      out += std::to_string(p.proof.launches.size()) + " | " + Fixed(p.proof.frames / 60.0, 2) + " | " +
+             Input(p.proof) + " |\n";
+    } else {
+      out += "— | — | not won |\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace Baltrix::Levels

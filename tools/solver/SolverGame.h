@@ -1,0 +1,55 @@
+#pragma once
+// The real game, headless, for playing stages by program: the shipped scene loaded once, then
+// each Play restarts a stage with OnGameStartSetting and releases the ball at the given frames
+// (counted from the end of OnGameStartSetting, at a fixed 1/60 s step). The class-wide singleton
+// slots are the game's, so one SolverGame lives in a process at a time.
+#include "data/stages/MapDeployInfo.h"
+#include "platform/core/Math.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefsStore.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Baltrix::Levels {
+
+inline constexpr float SolverFrame = 1.0f / 60.0f;
+
+struct Launch {
+  int frame = 0;
+  float heading = 0;  // degrees; the ball sets off along (sin, 0, cos)
+};
+
+struct Outcome {
+  enum Result { Won, Lost, Resting, TimedOut } result = TimedOut;
+  int frames = 0;                     // frames stepped when the result was seen
+  Engine::Vector3 position{0, 0, 0};  // where the ball was then
+};
+
+class SolverGame {
+ public:
+  // With `layouts`, plays those layouts instead of the shipped ones (stage p = layout p).
+  explicit SolverGame(std::optional<MapDeployInfo> layouts = std::nullopt);
+  ~SolverGame();
+  SolverGame(const SolverGame&) = delete;
+  SolverGame& operator=(const SolverGame&) = delete;
+
+  int StageCount() const;
+  // Plays stage `stage` (its DATA_INDEX) with the launches in order; after the last one, stops
+  // at the first of: round over, ball at rest, `maxFrames` stepped.
+  Outcome Play(int stage, const std::vector<Launch>& launches, int maxFrames);
+  Engine::Vector3 FinishPosition() const;
+  // Frames stepped by every Play so far.
+  long long FramesStepped() const { return framesStepped_; }
+
+ private:
+  void Step();
+
+  Engine::PrefsStore prefs_;
+  std::unique_ptr<Engine::World> world_;
+  long long framesStepped_ = 0;
+  bool roundEnded_ = false;
+};
+
+}  // namespace Baltrix::Levels
