@@ -5,7 +5,7 @@ DEV := build/dev
 ASAN := build/asan
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: run test bench test-asan deps clean
+.PHONY: run test bench test-asan deps clean stages
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,12 @@ test-asan: deps
 	@$(CONFIGURE) -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DBALTRIX_SANITIZE=ON -DBALTRIX_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN) -- -j$(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+# Proves every shipped stage winnable and writes the proofs to docs/stages.md.
+stages: deps
+	@$(CONFIGURE) -B $(RELEASE)-tools -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF -DBALTRIX_BENCH=OFF >/dev/null
+	@cmake --build $(RELEASE)-tools --target levelsolve -- -j$(JOBS)
+	BALTRIX_ASSETS=$(CURDIR)/assets $(RELEASE)-tools/tools/levelsolve --out docs/stages.md
 
 clean:
 	rm -rf build
