@@ -50,6 +50,24 @@ TEST_F(ActionPoints, PeriodsAreCaughtUpOneByOne) {
   }
 }
 
+TEST_F(ActionPoints, PollingEverySecondAfterAPointAddsTheNextOnlyAFullPeriodLater) {
+  game().Player_Action_Point = 2;
+  game().AP_ChargingStartTime = "2026-12-23T12:00:00";
+  At("2026-12-23T12:10:00");
+  EXPECT_EQ(game().GetActionPointRemainsTime(), "CHARGING... 10 : 00");
+  EXPECT_EQ(game().Player_Action_Point, 3);
+  auto now = *Clock::ParseIso("2026-12-23T12:10:00");
+  for (int second = 1; second < 600; ++second) {
+    world().Service<Clock>().Set(now + std::chrono::seconds(second));
+    game().GetActionPointRemainsTime();
+    ASSERT_EQ(game().Player_Action_Point, 3) << second << " s after the point";
+  }
+  At("2026-12-23T12:20:00");
+  EXPECT_EQ(game().GetActionPointRemainsTime(), "CHARGING... 10 : 00");
+  EXPECT_EQ(game().Player_Action_Point, 4);
+  EXPECT_EQ(game().AP_ChargingStartTime, "2026-12-23T12:20:00");
+}
+
 TEST_F(ActionPoints, SpendingAtTheMaximumStartsAPeriodNow) {
   game().Player_Action_Point = 5;
   At("2026-12-23T12:00:00");
@@ -63,6 +81,12 @@ TEST_F(ActionPoints, SpendingAtTheMaximumStartsAPeriodNow) {
   game().Player_Action_Point = 3;  // spending while recharging keeps the running period
   game().OnDecreaseActionPoint();
   EXPECT_EQ(game().AP_ChargingStartTime, "2026-12-23T12:00:00");
+
+  game().Player_Action_Point = 7;  // above the maximum after a refill: a new period too
+  At("2026-12-23T12:03:00");
+  game().OnDecreaseActionPoint();
+  EXPECT_EQ(game().Player_Action_Point, 6);
+  EXPECT_EQ(game().AP_ChargingStartTime, "2026-12-23T12:03:00");
 }
 
 TEST_F(ActionPoints, AnUnreadableStartTimeRestartsThePeriodNow) {
