@@ -1,0 +1,75 @@
+// The pause panel in play (time stops, a way home) and the settings panel on the title (time
+// runs), with the sound and vibration switches of the profile.
+#include "flow/GameManager.h"
+#include "flow/SoundManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/UIManager.h"
+
+namespace Baltrix {
+
+void UIManager::SetPauseIcons() {
+  const GameManager* game = GameManager::Instance();
+  if (!game) return;
+  if (Pause_SoundIcon) Pause_SoundIcon->sprite = game->SoundSwitch ? Spr_SoundOn : Spr_SoundOff;
+  if (Pause_VibrateIcon) Pause_VibrateIcon->sprite = game->VibrateSwitch ? Spr_VibrateOn : Spr_VibrateOff;
+}
+
+void UIManager::OnPausePanelOpen(bool fromTitle) {
+  const GameManager* game = GameManager::Instance();
+  SetShown(Pause_Panel, true);
+  SetPauseIcons();
+  if (fromTitle) {
+    SetShown(Pause_HomeBtn, false);
+    SetText(Pause_TitleTxt.get(), "SETTING");
+    if (game) Engine::Time::SetTimeScale(game->GameTimeScale);
+  } else {
+    SetText(Pause_TitleTxt.get(), "PAUSED");
+    SetShown(Pause_HomeBtn, true);
+    Engine::Time::SetTimeScale(0);
+  }
+}
+
+void UIManager::OnClickPauseClose() {
+  if (const GameManager* game = GameManager::Instance()) Engine::Time::SetTimeScale(game->GameTimeScale);
+  SetShown(Pause_Panel, false);
+}
+
+void UIManager::OnClickPause_GoHome() {
+  OnClickPauseClose();
+  OnGoHome();
+}
+
+void UIManager::OnClickPause_SoundControl() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  game->SoundSwitch = !game->SoundSwitch;
+  SetPauseIcons();
+  game->SetPlayerData();
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnCheckAndPlay_BGM();
+}
+
+void UIManager::OnClickPause_VibrateControl() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  game->VibrateSwitch = !game->VibrateSwitch;
+  SetPauseIcons();
+  game->SetPlayerData();
+}
+
+void UIManager::OnPauseUI_Setting() {
+  AllPanelDisactive();
+  SetShown(Pause_Panel, true);
+}
+
+void UIManager::OnApplicationFocus(bool hasFocus) {
+  const GameManager* game = GameManager::Instance();
+  // Only a running round pauses; an open pause panel stays as it is.
+  if (hasFocus || !game || !game->IsPlaying || !InGame_Panel || !InGame_Panel->activeSelf()) return;
+  if (Pause_Panel && Pause_Panel->activeSelf()) return;
+  OnPausePanelOpen(false);
+}
+
+}  // namespace Baltrix

@@ -1,0 +1,171 @@
+// The title screen with its theme and chapter selectors, the play screen's set-up, the
+// action-point panel, the free-gold advertisement and the test controls.
+#include "data/tables/TableManager.h"
+#include "flow/CameraManager.h"
+#include "flow/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/UIManager.h"
+
+namespace Baltrix {
+
+namespace {
+std::string ChapterLabel(const Table_Stage& stage) { return "CHAPTER " + std::to_string(stage.CHARTER); }
+
+const std::vector<std::shared_ptr<Table_Stage>>& ThemeStages(const TableManager& tables, std::int32_t thema) {
+  return tables.ThemaStageDictionary.at(static_cast<ThemaColor>(thema));
+}
+}  // namespace
+
+void UIManager::OnTitleUI_Setting() {
+  GameManager* game = GameManager::Instance();
+  TableManager* tables = TableManager::Instance();
+  AllPanelDisactive();
+  SetShown(Title_Panel, true);
+  if (CameraManager* camera = CameraManager::Instance()) camera->OnTitleCameraSetting();
+  SetInteractable(Title_AD_RewardBtn.get(), true);
+  SetInteractable(Title_GameStartBtn.get(), true);
+  if (Title_GameStartBtn) Title_GameStartBtn->gameObject().SetActive(true);
+  if (game && tables) {
+    const Table_Stage& stage = *tables->StageList->at(static_cast<std::size_t>(game->PlayerStage));
+    game->SelectedThema = stage.THEMA;
+    game->SelectedStage = game->PlayerStage;
+    tables->SampleMapNotTweenSetting(static_cast<ThemaColor>(game->SelectedThema));
+    SetText(Title_StageText.get(), ChapterLabel(stage));
+  }
+  RefreshTopUI();
+}
+
+void UIManager::OnInGameUI_Setting() {
+  AllPanelDisactive();
+  SetShown(InGame_Panel, true);
+  if (CameraManager* camera = CameraManager::Instance()) camera->OnInGameCameraSetting();
+  RefreshTopUI();
+}
+
+void UIManager::OnClickGameStart() {
+  GameManager* game = GameManager::Instance();
+  if (!game || !game->CurrentStageData) return;
+  if (game->CurrentStageData->STAGE == 1) {
+    game->GetActionPointRemainsTime();  // credits the points recharged since the last look
+    if (game->Player_Action_Point <= 0) {
+      OnClickAP_Panel_Open();
+      return;
+    }
+    game->OnDecreaseActionPoint();
+  }
+  OnInGameUI_Setting();
+  game->OnGameStartSetting();
+}
+
+void UIManager::OnClickNextThema(bool isLeft) {
+  GameManager* game = GameManager::Instance();
+  TableManager* tables = TableManager::Instance();
+  if (!game || !tables) return;
+  if (isLeft) {
+    if (game->SelectedThema <= 0) return;
+    game->SelectedThema -= 1;
+  } else {
+    if (game->SelectedThema > 2) return;
+    game->SelectedThema += 1;
+  }
+  game->SelectedStage = ThemeStages(*tables, game->SelectedThema).front()->DATA_INDEX;
+  tables->SampleMapSetting(static_cast<ThemaColor>(game->SelectedThema));
+  RefreshSelection();
+}
+
+void UIManager::OnClickNextStage(bool isLeft) {
+  GameManager* game = GameManager::Instance();
+  TableManager* tables = TableManager::Instance();
+  if (!game || !tables) return;
+  const auto& stages = ThemeStages(*tables, game->SelectedThema);
+  const std::int32_t first = stages.front()->DATA_INDEX;
+  const std::int32_t last = stages.back()->DATA_INDEX;
+  std::shared_ptr<Table_Stage> target;
+  if (isLeft) {
+    if (first >= game->SelectedStage) return;
+    target = game->SelectedStage - 5 < first ? stages.front() : tables->GetStartStageData(game->SelectedStage - 5);
+  } else {
+    if (game->SelectedStage >= last) return;
+    game->SelectedStage = last < game->SelectedStage + 5 ? last : game->SelectedStage + 5;
+    target = tables->GetStartStageData(game->SelectedStage);
+  }
+  game->SelectedStage = target->DATA_INDEX;
+  RefreshSelection();
+}
+
+void UIManager::RefreshSelection() {
+  GameManager* game = GameManager::Instance();
+  const TableManager* tables = TableManager::Instance();
+  game->CurrentStageData = tables->StageList->at(static_cast<std::size_t>(game->SelectedStage));
+  if (Title_GameStartBtn) Title_GameStartBtn->gameObject().SetActive(game->PlayerStage >= game->SelectedStage);
+  SetText(Title_StageText.get(), ChapterLabel(*game->CurrentStageData));
+}
+
+void UIManager::OnClickAP_Panel_Open() {
+  GameManager* game = GameManager::Instance();
+  SetShown(AP_Panel, true);
+  SetText(AP_CurrentAP_Text.get(), GetActionPointText());
+  if (game) SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
+  Engine::StopRoutine(*this, chargingRoutine_);
+  chargingRoutine_ = Engine::StartRoutine(*this, Co_AP_ChargingCalculater());
+}
+
+Engine::Routine UIManager::Co_AP_ChargingCalculater() {
+  const Engine::WaitForSeconds wait(UpdateTime);
+  while (AP_Panel && AP_Panel->activeInHierarchy()) {
+    if (GameManager* game = GameManager::Instance()) SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
+    co_await wait;
+  }
+}
+
+void UIManager::OnClickAP_Panel_Close() {
+  Engine::StopRoutine(*this, chargingRoutine_);
+  SetShown(AP_Panel, false);
+}
+
+void UIManager::OnClickAP_ChargeingAD() {
+  RequestRewardedAd({AP_Charging_AD_Btn.get()}, [this] {
+    GameManager* game = GameManager::Instance();
+    game->Player_Action_Point += 2;
+    SetText(AP_CurrentAP_Text.get(), GetActionPointText());
+    SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
+    game->SetPlayerData();
+    RefreshTopUI();
+  });
+}
+
+void UIManager::OnClickGold_RewardAD() {
+  RequestRewardedAd({Shop_AD_RewardBtn.get(), Title_AD_RewardBtn.get()}, [this] {
+    // Kept until the next profile save of any other action, as the reward has always been.
+    PayGold(TableManager::Instance()->Config_Property.REWARD_AD_GOLD, nullptr);
+  });
+}
+
+void UIManager::TEST_GETGOLD() {
+  if (!DebugOperations) return;
+  GameManager* game = GameManager::Instance();
+  game->Player_Gold += 10000;
+  RefreshTopUI();
+  game->SetPlayerData();
+}
+
+void UIManager::TEST_GETACTIONPOINT() {
+  if (!DebugOperations) return;
+  GameManager* game = GameManager::Instance();
+  game->Player_Action_Point += 5;
+  RefreshTopUI();
+  game->SetPlayerData();
+}
+
+void UIManager::TEST_CACHE_CLEAR() {
+  if (!DebugOperations) return;
+  Engine::PlayerPrefs::DeleteAll();
+  Engine::PlayerPrefs::Save();
+  Engine::Debug::Log("The preference store is cleared: the next launch starts with an empty profile.");
+}
+
+}  // namespace Baltrix
