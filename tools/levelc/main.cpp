@@ -1,6 +1,7 @@
 // levelc: compiles the stage sources of a folder into the layout asset the game loads.
 //   levelc SOURCE_DIR OUTPUT_FILE
 #include "data/load/MapDeployInfoFile.h"
+#include "platform/core/Log.h"
 #include "tools/level/StageCompiler.h"
 
 #include <exception>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: levelc SOURCE_DIR OUTPUT_FILE\n";
     return 2;
   }
+  Engine::Debug::SetEcho(false);  // the authoring operations log each stage they add
   try {
     const auto info = Baltrix::Levels::CompileStageFiles(Baltrix::Levels::StageSourceFiles(argv[1]));
     const std::string text = Baltrix::WriteMapDeployInfo(info);
