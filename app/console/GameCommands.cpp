@@ -7,7 +7,7 @@ void AddGameCommands(Console& console, Session& session) {
   AddObjectCommand(console, session);
   AddPointerCommands(console, session);
   AddSoundsCommand(console, session);
-  AddScreenshotCommand(console);
+  AddScreenshotCommand(console, session);
 }
 
 }  // namespace Baltrix::App

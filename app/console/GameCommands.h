@@ -9,7 +9,7 @@
 // Pointer commands play input through the world's input service: `aim H V`, `drag X1 Y1 X2 Y2`
 // (whole gestures) and `pointer down|move|up X Y` (one step).
 // `sounds` lists the sounds played since the last `sounds` (the headless audio record).
-// `screenshot FILE` needs a window and refuses without one.
+// `screenshot FILE` writes a PNG of the frame as it is now; it needs a window (--offscreen).
 namespace Baltrix::App {
 
 class Console;
@@ -19,7 +19,7 @@ void AddInspectorCommands(Console& console, Session& session);
 void AddObjectCommand(Console& console, Session& session);
 void AddPointerCommands(Console& console, Session& session);
 void AddSoundsCommand(Console& console, Session& session);
-void AddScreenshotCommand(Console& console);
+void AddScreenshotCommand(Console& console, Session& session);
 // All of the above.
 void AddGameCommands(Console& console, Session& session);
 

@@ -5,10 +5,11 @@
 namespace Baltrix::App {
 
 std::string_view UsageText() {
-  return "usage: baltrix [--headless | --offscreen] [--data-dir DIR] [--assets DIR] [--scene FILE]\n"
+  return "usage: baltrix [--headless | --offscreen] [--fullscreen] [--data-dir DIR] [--assets DIR] [--scene FILE]\n"
          "               [--layouts FILE] [--seed N] [--script FILE|-] [--help]\n"
          "  --headless       no window, audio or GL; the game steps at a fixed 1/60 s\n"
          "  --offscreen      render into an offscreen surface (for screenshots)\n"
+         "  --fullscreen     open the window fullscreen (F11 toggles it)\n"
          "  --data-dir DIR   where the profile is kept (default $XDG_DATA_HOME/baltrix)\n"
          "  --assets DIR     the game's assets folder\n"
          "  --scene FILE     start with this scene file (default: the assets' scene/game.json)\n"
@@ -52,6 +53,9 @@ Options ParseOptions(std::span<const std::string_view> args) {
     } else if (arg == "--offscreen") {
       flag();
       setMode(Mode::Offscreen, arg);
+    } else if (arg == "--fullscreen") {
+      flag();
+      o.fullscreen = true;
     } else if (arg == "--data-dir") {
       o.dataDir = nonEmpty(value());
     } else if (arg == "--assets") {

@@ -20,6 +20,7 @@ struct Options {
   std::string layouts;    // empty: the stage layouts the scene names
   std::optional<std::uint64_t> seed;
   std::string script;  // a file, "-" for standard input, empty for none
+  bool fullscreen = false;
   bool help = false;
 };
 

@@ -7,14 +7,15 @@ namespace Baltrix::App {
 RunMode ChooseRunMode(Mode requested, bool displayReachable) {
   switch (requested) {
     case Mode::Headless:
-      return {true, "running headless"};
+      return {true, false, "running headless"};
     case Mode::Offscreen:
-      return {true, "offscreen rendering is not in this build yet: running headless"};
+      return {false, true, "rendering offscreen"};
     case Mode::Windowed:
       break;
   }
-  if (!displayReachable) return {true, "no display reachable (DISPLAY and WAYLAND_DISPLAY are unset): running headless"};
-  return {true, "no window backend in this build yet: running headless"};
+  if (!displayReachable)
+    return {true, false, "no display reachable (DISPLAY and WAYLAND_DISPLAY are unset): running headless"};
+  return {false, false, "opening the window"};
 }
 
 bool DisplayReachable() {

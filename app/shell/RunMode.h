@@ -1,7 +1,7 @@
 #pragma once
-// Which way the game runs, given what was asked and whether a display can be reached. This
-// build has no window backend yet, so every run is headless; `note` is the one line that tells
-// the player why when that is not what was asked.
+// Which way the game runs, given what was asked and whether a display can be reached: a window
+// by default, headless when no display is reachable; `note` is the one line that says which and,
+// when that is not what was asked, why.
 #include "app/shell/Options.h"
 
 #include <string>
@@ -10,6 +10,7 @@ namespace Baltrix::App {
 
 struct RunMode {
   bool headless = true;
+  bool offscreen = false;
   std::string note;
 };
 

@@ -36,7 +36,14 @@ Session::Session(const Options& options, QuitSignals& signals)
       seed_(SeedFor(options)),
       prefs_(dataDir_ / Engine::PrefsStore::kFileName),
       runner_(world_, signals) {
-  const RunMode mode = ChooseRunMode(options.mode, DisplayReachable());
+  RunMode mode = ChooseRunMode(options.mode, DisplayReachable());
+  if (!mode.headless) {
+    try {
+      display_ = std::make_unique<Display>(world_, mode.offscreen, options.fullscreen, dataDir_);
+    } catch (const std::exception& e) {
+      mode = {true, false, std::string("cannot open a window (") + e.what() + "): running headless"};
+    }
+  }
   Engine::Debug::Log(mode.note);
   if (mode.headless) world_.Service<Engine::UrlOpener>().program.clear();
   AddCoreCommands(console_, *this);
@@ -57,10 +64,12 @@ bool Session::Quit() {
 int Session::Run() {
   int code = kExitOk;
   try {
-    if (!script_)
-      runner_.RunPaced();
-    else
+    if (script_)
       code = RunScript();
+    else if (display_ && !display_->offscreen())
+      display_->Run([this] { return !signals_.Received() && !console_.quitRequested(); });
+    else
+      runner_.RunPaced();
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("the game stopped on an error: ") + e.what());
     code = kExitError;

@@ -4,6 +4,7 @@
 // event to every component, then saves the store; it happens once, whatever ends the run (the
 // end of the script, `quit`, SIGINT or SIGTERM, an error).
 #include "app/console/Console.h"
+#include "app/shell/Display.h"
 #include "app/shell/HeadlessRunner.h"
 #include "app/shell/LineReader.h"
 #include "app/shell/Options.h"
@@ -36,6 +37,8 @@ class Session {
   Engine::PrefsStore& prefs() { return prefs_; }
   HeadlessRunner& runner() { return runner_; }
   Console& console() { return console_; }
+  // The window or offscreen surface; nullptr when running headless.
+  Display* display() { return display_.get(); }
   std::uint64_t seed() const { return seed_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -49,6 +52,7 @@ class Session {
   Engine::World world_;
   HeadlessRunner runner_;
   Console console_;
+  std::unique_ptr<Display> display_;  // after the world it draws, so it goes first
   std::unique_ptr<LineReader> script_;  // opened at start-up, so a missing file stops it
   bool quit_ = false;
 };

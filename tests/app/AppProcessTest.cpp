@@ -94,8 +94,9 @@ TEST_F(App, SaysWhyItRunsHeadless) {
   };
   const Case cases[] = {
       {{}, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}, "no display reachable"},
-      {{}, {{"DISPLAY", ":0"}}, "no window backend in this build yet: running headless"},
-      {{"--offscreen"}, {{"DISPLAY", ":0"}}, "offscreen rendering is not in this build yet"},
+      // A display that is named but not there: the window cannot open, the game still runs.
+      {{}, {{"DISPLAY", ":4242"}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
+       "cannot open a window"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;

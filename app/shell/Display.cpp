@@ -1,0 +1,70 @@
+#include "app/shell/Display.h"
+
+#include "flow/GameManager.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/sdl/SdlAudioBackend.h"
+#include "platform/core/Log.h"
+#include "platform/scene/AssetsDir.h"
+#include "platform/window/FrameLoop.h"
+#include "platform/window/WindowPlacement.h"
+
+namespace Baltrix::App {
+
+namespace {
+// The palette follows the stage being played, or the chapter shown on the title.
+int ThemeOf(const GameManager* game) {
+  if (!game) return 0;
+  return game->CurrentStageData ? static_cast<int>(game->CurrentStageData->THEMA) : game->SelectedThema;
+}
+}  // namespace
+
+Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& dataDir)
+    : world_(world), placementFile_(dataDir / Engine::WindowPlacement::FileName) {
+  Engine::WindowSettings settings;
+  settings.offscreen = offscreen;
+  settings.fullscreen = fullscreen;
+  if (!offscreen) Engine::WindowPlacement::Load(placementFile_).ApplyTo(settings);
+  window_ = std::make_unique<Engine::Window>(settings);
+  renderer_ = std::make_unique<Engine::GlRenderer>();
+  if (offscreen) return;  // the headless sound record stays, for tests
+  events_ = std::make_unique<Engine::WindowEvents>(world_, *window_);
+  try {
+    world_.Service<Engine::AudioService>().SetBackend(
+        std::make_unique<Engine::SdlAudioBackend>(Engine::SoundBank(Engine::FindAssetsDir() / "audio")));
+  } catch (const std::exception& e) {
+    Engine::Debug::LogWarning(std::string("no sound: ") + e.what());
+  }
+}
+
+Display::~Display() {
+  if (offscreen()) return;
+  // A fullscreen window's size is the screen's: keep the windowed size it had before.
+  Engine::WindowPlacement placement = Engine::WindowPlacement::Load(placementFile_);
+  placement.fullscreen = window_->fullscreen();
+  if (!placement.fullscreen) {
+    const Engine::Vector2 size = window_->size();
+    placement.width = static_cast<int>(size.x);
+    placement.height = static_cast<int>(size.y);
+  }
+  if (!placement.Save(placementFile_)) Engine::Debug::LogWarning("cannot keep the window's size in " + placementFile_.string());
+}
+
+void Display::Draw(Engine::Vector2 size) {
+  renderer_->theme = ThemeOf(GameManager::Instance());
+  renderer_->Draw(world_, size);
+}
+
+void Display::Run(const std::function<bool()>& keepGoing) {
+  Engine::FrameLoop loop(world_, *window_, *events_, [this] { Draw(window_->drawableSize()); });
+  if (!keepGoing() || !loop.RunFrame()) return;
+  Engine::Debug::Log("first frame drawn");
+  loop.Run(keepGoing);
+}
+
+void Display::Screenshot(const std::filesystem::path& file) {
+  const Engine::Vector2 size = window_->drawableSize();
+  renderer_->theme = ThemeOf(GameManager::Instance());
+  Engine::WritePng(renderer_->Capture(world_, static_cast<int>(size.x), static_cast<int>(size.y)), file);
+}
+
+}  // namespace Baltrix::App

@@ -1,0 +1,38 @@
+#pragma once
+// The game on screen: an SDL window (or an offscreen surface) with the GL renderer. A shown
+// window also gets the sound card and the paced frame loop, and keeps its size for the next run;
+// offscreen, the world is stepped as headless and the renderer is only there for `screenshot`.
+// Construction throws Engine::WindowError when no window or GL context can be made.
+#include "platform/core/World.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowEvents.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace Baltrix::App {
+
+class Display {
+ public:
+  Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& dataDir);
+  ~Display();
+
+  bool offscreen() const { return window_->offscreen(); }
+  // Frames, one world step each, until the window is closed or `keepGoing` says no.
+  void Run(const std::function<bool()>& keepGoing);
+  // The world as it is now, drawn at the window's size and written as a PNG.
+  void Screenshot(const std::filesystem::path& file);
+
+ private:
+  void Draw(Engine::Vector2 size);
+
+  Engine::World& world_;
+  std::filesystem::path placementFile_;
+  std::unique_ptr<Engine::Window> window_;
+  std::unique_ptr<Engine::GlRenderer> renderer_;
+  std::unique_ptr<Engine::WindowEvents> events_;
+};
+
+}  // namespace Baltrix::App
