@@ -1,0 +1,57 @@
+#include "ui/tweens/NorrikTweenScale.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Methods.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "ui/tweens/TweenSettings.h"
+
+using namespace Engine;
+
+BALTRIX_REGISTER_COMPONENT(NorrikTweenScale)
+
+float NorrikTweenScale::EvaluateCurve(float t) const {
+  if (Curve.size() < 2) return t;
+  if (t <= Curve.front().x) return Curve.front().y;
+  for (std::size_t i = 1; i < Curve.size(); ++i) {
+    const Vector2 a = Curve[i - 1], b = Curve[i];
+    if (t <= b.x) return b.x > a.x ? a.y + (b.y - a.y) * (t - a.x) / (b.x - a.x) : b.y;
+  }
+  return Curve.back().y;
+}
+
+void NorrikTweenScale::RunTween(std::function<void()> callback) {
+  KillTween();
+  transform().SetLocalScale(StartScale);
+  Tweener t = Tweens::Scale(transform(), EndScale, Duration);
+  t.SetId(TweenKey());
+  if (UseAnimationCurve)
+    t.SetEase([this, alive = life()](float f) { return alive->alive ? EvaluateCurve(f) : f; });
+  else
+    t.SetEase(static_cast<Ease>(EaseType));
+  t.SetLoops(Loop, NorrikTweenSettings::ToLoopType(LoopType)).SetDelay(Delay).OnComplete(Completion(std::move(callback)));
+}
+
+void NorrikTweenScale::Init(bool beKillTween) {
+  if (beKillTween) KillTween();
+  transform().SetLocalScale(StartScale);
+}
+
+void NorrikTweenScale::Fields(FieldVisitor& v) {
+  Field(v, "StartScale", StartScale);
+  Field(v, "EndScale", EndScale);
+  Field(v, "IsAlwaysPlay", IsAlwaysPlay);
+  Field(v, "Delay", Delay);
+  Field(v, "Duration", Duration);
+  Field(v, "Loop", Loop);
+  Field(v, "LoopType", LoopType);
+  Field(v, "EaseType", EaseType);
+  Field(v, "UseAnimationCurve", UseAnimationCurve);
+  Field(v, "Curve", Curve);
+}
+
+void NorrikTweenScale::Methods(MethodVisitor& m) {
+  Method(m, "Init", &NorrikTweenScale::Init);
+  Method(m, "KillTween", &NorrikTweenScale::KillTween);
+}
