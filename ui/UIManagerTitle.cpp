@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
 
+#include <algorithm>
+
 namespace Baltrix {
 
 namespace {
@@ -77,21 +79,27 @@ void UIManager::OnClickNextThema(bool isLeft) {
   RefreshSelection();
 }
 
+// Five stages back or on within the theme's own list, then the first stage of the chapter reached:
+// one chapter a step. Counting in the theme's list keeps the selection in the theme when themes
+// take turns along the stage table; with each theme in one run it is the same as counting indexes.
 void UIManager::OnClickNextStage(bool isLeft) {
   GameManager* game = GameManager::Instance();
   TableManager* tables = TableManager::Instance();
   if (!game || !tables) return;
   const auto& stages = ThemeStages(*tables, game->SelectedThema);
-  const std::int32_t first = stages.front()->DATA_INDEX;
-  const std::int32_t last = stages.back()->DATA_INDEX;
+  const auto at = std::find_if(stages.begin(), stages.end(),
+                               [&](const auto& s) { return s->DATA_INDEX == game->SelectedStage; });
+  if (at == stages.end()) return;
+  const auto pos = static_cast<std::ptrdiff_t>(at - stages.begin());
+  const auto last = static_cast<std::ptrdiff_t>(stages.size()) - 1;
   std::shared_ptr<Table_Stage> target;
   if (isLeft) {
-    if (first >= game->SelectedStage) return;
-    target = game->SelectedStage - 5 < first ? stages.front() : tables->GetStartStageData(game->SelectedStage - 5);
+    if (pos <= 0) return;
+    target = pos - 5 < 0 ? stages.front() : tables->GetStartStageData(stages[static_cast<std::size_t>(pos - 5)]->DATA_INDEX);
   } else {
-    if (game->SelectedStage >= last) return;
-    game->SelectedStage = last < game->SelectedStage + 5 ? last : game->SelectedStage + 5;
-    target = tables->GetStartStageData(game->SelectedStage);
+    if (pos >= last) return;
+    const std::ptrdiff_t reached = last < pos + 5 ? last : pos + 5;
+    target = tables->GetStartStageData(stages[static_cast<std::size_t>(reached)]->DATA_INDEX);
   }
   game->SelectedStage = target->DATA_INDEX;
   RefreshSelection();
