@@ -1,7 +1,7 @@
 #pragma once
 // The game manager's calls into the screens (UIManager), the advertisement service (AdsManager),
-// the interstitial pacing and vibration, each made here and only here. The screens are not in the
-// game yet: their calls do nothing. Without a pacing controller in the scene no interstitial is due.
+// the interstitial pacing and vibration, each made here and only here. A scene without screens
+// ignores their calls. Without a pacing controller in the scene no interstitial is due.
 #include <cstdint>
 
 namespace Baltrix {
