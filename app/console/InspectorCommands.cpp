@@ -17,6 +17,7 @@ constexpr std::string_view kGet = "get Class.Field";
 constexpr std::string_view kSet = "set Class.Field VALUE";
 constexpr std::string_view kCall = "call Class.Method [ARG]";
 constexpr std::string_view kPress = "press NAME|Class.Field";
+constexpr std::string_view kFocus = "focus on|off";
 
 // The inspector answers JSON text; the reply embeds it as a value.
 Reply Parsed(const std::string& text) { return Reply::parse(text); }
@@ -109,6 +110,15 @@ void AddInspectorCommands(Console& console, Session& session) {
     const Engine::PressResult result = world.Service<Engine::EventSystem>().Press(*control);
     if (!result) throw ConsoleError(result.reason);
     reply["pressed"] = control->gameObject().name;
+  });
+
+  // The window gaining or losing focus, as when a phone sends the game to the background.
+  console.Add("focus", std::string(kFocus), [&session](const CommandLine& line, Reply& reply) {
+    ExpectArgs(line, 1, kFocus);
+    const std::string& state = line.args[0];
+    if (state != "on" && state != "off") throw ConsoleError("usage: " + std::string(kFocus));
+    session.world().SendApplicationFocus(state == "on");
+    reply["focus"] = state == "on";
   });
 }
 
