@@ -1,0 +1,110 @@
+#include "platform/sdk/GameServicesStore.h"
+
+#include "platform/core/Log.h"
+#include "platform/os/Clock.h"
+#include "platform/prefs/Sqlite.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+void CreateSchema(SqliteDb& db) {
+  const std::string version = db.QueryText("PRAGMA user_version");
+  if (version == std::to_string(GameServicesStore::SchemaVersion)) return;
+  if (version != "0") throw SqliteError("unknown schema version " + version, SQLITE_MISMATCH);
+  db.Exec(
+      "BEGIN;"
+      "CREATE TABLE player(id TEXT PRIMARY KEY, last_played TEXT NOT NULL);"
+      "CREATE TABLE achievement(id TEXT PRIMARY KEY, percent REAL NOT NULL);"
+      "CREATE TABLE score(board TEXT NOT NULL, player TEXT NOT NULL, value INTEGER NOT NULL, at TEXT NOT NULL);"
+      "PRAGMA user_version = 1;"
+      "COMMIT;");
+}
+
+std::unique_ptr<SqliteDb> OpenDb(const std::string& path) {
+  auto db = std::make_unique<SqliteDb>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  CreateSchema(*db);
+  return db;
+}
+
+}  // namespace
+
+GameServicesStore::GameServicesStore(World&) {}
+GameServicesStore::~GameServicesStore() = default;
+
+void GameServicesStore::Open(const std::filesystem::path& file) {
+  try {
+    db_ = OpenDb(file.string());
+  } catch (const SqliteError& e) {
+    Debug::LogWarning("Game services file " + file.string() + " cannot be used (" + e.what() +
+                      "); achievements and scores are kept for this run only");
+    db_.reset();
+  }
+}
+
+SqliteDb& GameServicesStore::Db() {
+  if (!db_) db_ = OpenDb(":memory:");
+  return *db_;
+}
+
+bool GameServicesStore::Authenticate() {
+  if (!allowSignIn) return false;
+  const DateTime now = Clock::Now();
+  SqliteStatement read(Db(), "SELECT last_played FROM player WHERE id = ?");
+  read.Bind(1, std::string_view(LocalUserID));
+  daysSinceLastPlayed_.reset();
+  if (read.Step()) {
+    if (auto last = Clock::ParseIso(read.ColumnText(0)))
+      daysSinceLastPlayed_ = static_cast<int>(std::chrono::floor<std::chrono::days>(now - *last).count());
+  }
+  SqliteStatement write(Db(), "INSERT INTO player(id, last_played) VALUES(?, ?) "
+                              "ON CONFLICT(id) DO UPDATE SET last_played = excluded.last_played");
+  write.Bind(1, std::string_view(LocalUserID));
+  write.Bind(2, std::string_view(Clock::ToIso(now)));
+  write.Step();
+  authenticated_ = true;
+  return true;
+}
+
+bool GameServicesStore::ReportProgress(std::string_view id, double percent) {
+  if (!authenticated_ || id.empty() || !std::isfinite(percent)) return false;
+  SqliteStatement s(Db(), "INSERT INTO achievement(id, percent) VALUES(?, ?) "
+                          "ON CONFLICT(id) DO UPDATE SET percent = max(percent, excluded.percent)");
+  s.Bind(1, id);
+  s.Bind(2, std::clamp(percent, 0.0, 100.0));
+  s.Step();
+  return true;
+}
+
+bool GameServicesStore::ReportScore(std::string_view board, std::int64_t score) {
+  if (!authenticated_ || board.empty()) return false;
+  SqliteStatement s(Db(), "INSERT INTO score(board, player, value, at) VALUES(?, ?, ?, ?)");
+  s.Bind(1, board);
+  s.Bind(2, std::string_view(LocalUserID));
+  s.Bind(3, score);
+  s.Bind(4, std::string_view(Clock::ToIso(Clock::Now())));
+  s.Step();
+  return true;
+}
+
+std::vector<GameAchievement> GameServicesStore::LoadAchievements() {
+  std::vector<GameAchievement> out;
+  SqliteStatement s(Db(), "SELECT id, percent FROM achievement ORDER BY id");
+  while (s.Step()) out.push_back({s.ColumnText(0), s.ColumnDouble(1)});
+  return out;
+}
+
+std::vector<GameScore> GameServicesStore::LoadScores(std::string_view board) {
+  std::vector<GameScore> out;
+  SqliteStatement s(Db(), "SELECT player, value, at FROM score WHERE board = ? ORDER BY value DESC, rowid");
+  s.Bind(1, board);
+  while (s.Step()) out.push_back({s.ColumnText(0), s.ColumnInt(1), s.ColumnText(2)});
+  return out;
+}
+
+void GameServicesStore::ShowScreen(std::string_view which) { screensShown.emplace_back(which); }
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+// Local-notifications stand-in. Scheduled notifications wait for their delay of the world's real
+// time, checked every frame; one still pending when due moves to `delivered` and is handed to
+// `show` (the desktop's notifier, when the application sets one). Initialise with the cancel flag
+// drops every pending one into `cancelled`.
+#include "platform/core/World.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+struct LocalNotification {
+  std::string title, text, smallIcon, largeIcon, customData;
+  std::chrono::milliseconds delay{0};
+  double dueAt = 0;  // world unscaled time
+};
+
+class LocalNotifications : public WorldService {
+ public:
+  explicit LocalNotifications(World& world);
+
+  void Initialize(bool cancelPending);
+  // How the application was opened: from a notification (with its custom data) or not.
+  std::string AppOpenedFrom() const;
+  void Schedule(LocalNotification notification);
+
+  const std::vector<LocalNotification>& pending() const { return pending_; }
+  std::vector<LocalNotification> delivered;
+  std::vector<LocalNotification> cancelled;
+  std::function<void(const LocalNotification&)> show;
+
+ private:
+  void DeliverDue();
+
+  World& world_;
+  std::vector<LocalNotification> pending_;
+  std::string openedWith_;  // custom data of the last notification delivered
+};
+
+}  // namespace Engine
