@@ -3,8 +3,10 @@
 #include "flow/GameHooks.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "gameplay/obstacles/ObstacleController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/pool/PoolManager.h"
+#include "gameplay/tracks/TrackDeploy.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/BuiltinAssets.h"
@@ -83,6 +85,30 @@ void BuildMerged(Engine::World& world, Engine::Transform& root, MergeGroup& grou
   if (group.material) merged.GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(group.material);
 }
 
+// Obstacles from the pool, then the moving tracks under the stage root. A fault of their data (a
+// row number outside its table, a missing wall template) is reported with the stage.
+void BuildObstaclesAndTracks(const TableManager& tables, std::int32_t stage, const StageData& layout,
+                             Engine::Transform& root, std::int32_t thema) {
+  try {
+    PoolManager* pool = PoolManager::Instance();
+    if (!pool && !layout.ObstacleDeployList.empty()) throw StageBuildError("no PoolManager for its obstacles");
+    for (const ObstacleData& data : layout.ObstacleDeployList) {
+      ObstacleController* obstacle = pool->GetPooledObstacle(tables.ObjectNameTemplateDic.at(data.Name).get(), data.Position);
+      if (!obstacle) throw StageBuildError("the template \"" + data.Name + "\" is no obstacle");
+      obstacle->transform().SetEulerAngles(data.EulerAngles);
+      obstacle->Index = data.Index;
+      obstacle->OnPlayAndInit();
+      obstacle->gameObject().name = data.Name;
+    }
+    for (const TrackData_Obstacle& data : layout.TrackObstacle_DeployList)
+      DeployObstacleTrack(data, *tables.ObjectNameTemplateDic.at(data.Name), root);
+    for (const TrackData_Wall& data : layout.TrackWall_DeployList)
+      DeployWallTrack(data, *tables.ObjectNameTemplateDic.at(data.Name), WallTemplateFor(tables, data.Name, thema), root);
+  } catch (const std::exception& e) {
+    throw StageBuildError(StageLabel(stage) + ": " + e.what());
+  }
+}
+
 }  // namespace
 
 void GameManager::OnGameStartSetting() {
@@ -97,8 +123,13 @@ void GameManager::OnGameStartSetting() {
   try {
     const StageData& layout = LayoutAt(*tables, SelectedStage);
     CheckTemplates(*tables, SelectedStage, layout.ObjectDeployList);
+    CheckTemplates(*tables, SelectedStage, layout.ObstacleDeployList);
+    CheckTemplates(*tables, SelectedStage, layout.TrackObstacle_DeployList);
+    CheckTemplates(*tables, SelectedStage, layout.TrackWall_DeployList);
     RenewMapParent();
     BuildStaticPieces(layout);
+    BuildObstaclesAndTracks(*tables, SelectedStage, layout, *Trf_MapParent,
+                            CurrentStageData ? CurrentStageData->THEMA : static_cast<std::int32_t>(layout.MapThema));
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("GameManager: the stage cannot be built: ") + e.what());
     // Back to the title, which offers the player's own stage.
