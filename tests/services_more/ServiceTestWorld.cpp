@@ -1,0 +1,41 @@
+#include "ServiceTestWorld.h"
+
+#include <chrono>
+#include <fstream>
+
+ServiceTestWorld::ServiceTestWorld() {
+  Engine::Debug::SetEcho(false);
+  world.MakeCurrent();
+  prefs.MakeCurrent();
+  world.Service<Engine::Clock>().Set(Engine::Clock::ParseIso("2026-03-01T10:00:00").value());
+  world.Service<Engine::UrlOpener>().program.clear();
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  dir = std::filesystem::temp_directory_path() /
+        ("baltrix-services-" + std::string(test->test_suite_name()) + "-" + test->name());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  world.Service<Engine::AnalyticsSink>().file = dir / "analytics.jsonl";
+}
+
+ServiceTestWorld::~ServiceTestWorld() {
+  Engine::Debug::SetEcho(true);
+  std::filesystem::remove_all(dir);
+}
+
+void ServiceTestWorld::AdvanceMinutes(double minutes) {
+  world.Service<Engine::Clock>().Advance(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double, std::ratio<60>>(minutes)));
+}
+
+std::vector<std::string> ServiceTestWorld::LogTexts() const {
+  std::vector<std::string> out;
+  for (const auto& line : log.Lines()) out.push_back(line.text);
+  return out;
+}
+
+std::vector<std::string> ServiceTestWorld::AnalyticsLines() const {
+  std::vector<std::string> out;
+  std::ifstream in(dir / "analytics.jsonl");
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
