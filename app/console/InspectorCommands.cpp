@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/scene/Inspector.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -32,12 +33,14 @@ Engine::Object* Referenced(const Engine::Inspector& inspector, std::string_view 
 }
 
 // A field holding a screen element answers as a player sees it: a label its text, a control
-// whether it shows and can be pressed, a scene object whether it shows.
+// whether it shows and can be pressed, an interface object whether it shows. Other references
+// answer as the inspector writes them.
 std::optional<Reply> AsSeen(Engine::Object* held) {
   if (auto* label = dynamic_cast<Engine::Text*>(held)) return Reply(label->text);
   if (auto* control = dynamic_cast<Engine::Selectable*>(held))
     return Reply{{"active", control->gameObject().activeInHierarchy()}, {"interactable", control->interactable}};
-  if (auto* go = dynamic_cast<Engine::GameObject*>(held)) return Reply(go->activeInHierarchy());
+  if (auto* go = dynamic_cast<Engine::GameObject*>(held); go && go->GetComponent<Engine::RectTransform>())
+    return Reply(go->activeInHierarchy());
   return std::nullopt;
 }
 
