@@ -14,12 +14,13 @@ RunMode ChooseRunMode(Mode requested, bool displayReachable) {
       break;
   }
   if (!displayReachable)
-    return {true, false, "no display reachable (DISPLAY and WAYLAND_DISPLAY are unset): running headless"};
+    return {true, false, "no display reachable (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset): running headless"};
   return {false, false, "opening the window"};
 }
 
 bool DisplayReachable() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+  // SDL_VIDEODRIVER names the display SDL is to use (offscreen, kmsdrm...): take it at its word.
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
     if (const char* v = std::getenv(name); v && *v) return true;
   return false;
 }

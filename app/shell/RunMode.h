@@ -15,7 +15,7 @@ struct RunMode {
 };
 
 RunMode ChooseRunMode(Mode requested, bool displayReachable);
-// DISPLAY or WAYLAND_DISPLAY is set.
+// DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER is set.
 bool DisplayReachable();
 
 }  // namespace Baltrix::App

@@ -93,7 +93,8 @@ TEST_F(App, SaysWhyItRunsHeadless) {
     const char* note;
   };
   const Case cases[] = {
-      {{}, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}, "no display reachable"},
+      {{}, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
+       "no display reachable"},
       // A display that is named but not there: the window cannot open, the game still runs.
       {{}, {{"DISPLAY", ":4242"}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
        "cannot open a window"},
