@@ -58,29 +58,30 @@ void TrackController::Update() {
   if (!MoveSwitch || !MoveTarget || !TrackData) return;
   // Fields set from outside (the console) must not send the mover to a way-point it lacks.
   if (WayPointIndex < 0 || static_cast<std::size_t>(WayPointIndex) >= WayPointList.size()) return;
-  Engine::Transform& mover = *MoveTarget;
   const float step = TrackData->MOVE_SPEED * world().time.deltaTime;
   const Engine::Vector3 target = WayPointList[WayPointIndex];
+  // One write to the mover a frame: each one re-places its whole chain.
+  Engine::Vector3 at = MoveTarget->position();
 
-  const float d = Engine::Distance(mover.position() + Direction * step, target);
+  const float d = Engine::Distance(at + Direction * step, target);
   CalculateDistance = d;
   TargetDistance = TargetDistance < d ? 0 : d;
   // The second test catches a step long enough to carry the mover past its way-point, which
   // the growing distance only shows a frame later, with the mover already beyond it.
-  if (TargetDistance <= ArrivalDistance || Engine::Distance(mover.position(), target) <= step) {
+  if (TargetDistance <= ArrivalDistance || Engine::Distance(at, target) <= step) {
     TargetDistance = FarDistance;
-    mover.SetPosition(target);
-    TurnAtWayPoint();
+    at = target;
+    TurnAtWayPoint(at);
   }
-  mover.SetPosition(mover.position() + Direction * step);
+  MoveTarget->SetPosition(at + Direction * step);
 }
 
-void TrackController::TurnAtWayPoint() {
+void TrackController::TurnAtWayPoint(Engine::Vector3& at) {
   const int count = static_cast<int>(WayPointList.size());
   if (TrackData->IS_RESTART) {
     if (++WayPointIndex >= count) {
       WayPointIndex = 1;
-      MoveTarget->SetPosition(StartPoint ? StartPoint->position() : WayPointList[0]);
+      at = StartPoint ? StartPoint->position() : WayPointList[0];
     }
     Direction = Leg(WayPointIndex - 1, WayPointIndex);
   } else if (IsIncrease) {

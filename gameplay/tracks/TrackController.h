@@ -57,8 +57,8 @@ class TrackController : public BaseBehaviour {
  private:
   // Wall chains hang ahead of the mover: the second way-point comes back by their length.
   void PullBackForWallChain();
-  // The way-point reached: next leg by the track's mode.
-  void TurnAtWayPoint();
+  // The way-point reached: next leg by the track's mode; a loop's end moves `at` to the start.
+  void TurnAtWayPoint(Engine::Vector3& at);
   Engine::Vector3 Leg(int from, int to) const { return WayPointList[to] - WayPointList[from]; }
 };
 
