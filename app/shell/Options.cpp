@@ -6,7 +6,7 @@ namespace Baltrix::App {
 
 std::string_view UsageText() {
   return "usage: baltrix [--headless | --offscreen] [--fullscreen] [--data-dir DIR] [--assets DIR] [--scene FILE]\n"
-         "               [--layouts FILE] [--seed N] [--script FILE|-] [--help]\n"
+         "               [--layouts FILE] [--seed N] [--script FILE|-] [--debug] [--help]\n"
          "  --headless       no window, audio or GL; the game steps at a fixed 1/60 s\n"
          "  --offscreen      render into an offscreen surface (for screenshots)\n"
          "  --fullscreen     open the window fullscreen (F11 toggles it)\n"
@@ -16,6 +16,7 @@ std::string_view UsageText() {
          "  --layouts FILE   play these stage layouts instead of the scene's (at most one per stage row)\n"
          "  --seed N         seed of the game's random numbers (default: from the clock)\n"
          "  --script FILE|-  run console commands from FILE or standard input, one JSON reply a line\n"
+         "  --debug          the test controls: free gold and points, clearing the profile\n"
          "  --help           show this text\n";
 }
 
@@ -73,6 +74,9 @@ Options ParseOptions(std::span<const std::string_view> args) {
       if (v.empty() || ec != std::errc() || end != v.data() + v.size())
         throw UsageError("--seed needs a whole number from 0 to 18446744073709551615, not \"" + v + "\"");
       o.seed = n;
+    } else if (arg == "--debug") {
+      flag();
+      o.debug = true;
     } else if (arg == "--help" || arg == "-h") {
       flag();
       o.help = true;

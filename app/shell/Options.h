@@ -21,6 +21,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string script;  // a file, "-" for standard input, empty for none
   bool fullscreen = false;
+  bool debug = false;  // the screens' test controls answer
   bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/os/DataDir.h"
 #include "platform/os/UrlOpener.h"
+#include "ui/UIManager.h"
 
 #include <chrono>
 #include <csignal>
@@ -50,6 +51,7 @@ Session::Session(const Options& options, QuitSignals& signals)
   AddGameCommands(console_, *this);
   if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
   LoadStartScene(world_, options);
+  if (Baltrix::UIManager* ui = Baltrix::UIManager::Instance()) ui->DebugOperations = options.debug;
 }
 
 Session::~Session() = default;
