@@ -14,6 +14,7 @@ namespace Engine {
 class AnalyticsSink : public WorldService {
  public:
   static constexpr int FormatVersion = 1;
+  static constexpr const char* kFileName = "analytics.jsonl";  // in the data folder
   using Params = std::map<std::string, std::string>;
 
   explicit AnalyticsSink(World&) {}

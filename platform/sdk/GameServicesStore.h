@@ -31,6 +31,7 @@ struct GameScore {
 class GameServicesStore : public WorldService {
  public:
   static constexpr int SchemaVersion = 1;
+  static constexpr const char* kFileName = "games.sqlite3";  // in the data folder
   static constexpr const char* LocalUserID = "local";
 
   explicit GameServicesStore(World&);

@@ -66,7 +66,7 @@ class SocialTest : public ServiceTestWorld {
 };
 
 TEST_F(SocialTest, ReportsNeedSignInAndAreKeptInTheFile) {
-  const auto file = dir / "games.sqlite3";
+  const auto file = dir / Engine::GameServicesStore::kFileName;
   {
     Engine::World run;
     run.MakeCurrent();

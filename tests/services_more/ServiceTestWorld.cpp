@@ -14,7 +14,7 @@ ServiceTestWorld::ServiceTestWorld() {
         ("baltrix-services-" + std::string(test->test_suite_name()) + "-" + test->name());
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  world.Service<Engine::AnalyticsSink>().file = dir / "analytics.jsonl";
+  world.Service<Engine::AnalyticsSink>().file = dir / Engine::AnalyticsSink::kFileName;
 }
 
 ServiceTestWorld::~ServiceTestWorld() {
@@ -35,7 +35,7 @@ std::vector<std::string> ServiceTestWorld::LogTexts() const {
 
 std::vector<std::string> ServiceTestWorld::AnalyticsLines() const {
   std::vector<std::string> out;
-  std::ifstream in(dir / "analytics.jsonl");
+  std::ifstream in(dir / Engine::AnalyticsSink::kFileName);
   for (std::string line; std::getline(in, line);) out.push_back(line);
   return out;
 }
