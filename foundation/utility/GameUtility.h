@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -121,6 +123,34 @@ class GameUtility {
   static int ToInteger(E value) { return static_cast<int>(value); }
   template <class E>
   static int ToFlag(E value) { return static_cast<int>(1u << (static_cast<unsigned>(value) % 32u)); }
+
+  // Copies of records through their field lists. A type without one must be a plain value type,
+  // else std::invalid_argument "The type must be serializable." (argument "source"); a missing
+  // source gives nothing.
+  template <class T>
+  static std::optional<T> DeepClone(const T* source) {
+    if (!source) return std::nullopt;
+    if constexpr (requires(T& t, Engine::FieldVisitor& v) { t.Fields(v); }) {
+      T copy{};
+      CopyAllTo(*source, copy);
+      return copy;
+    } else if constexpr (std::is_trivially_copyable_v<T>) {
+      return *source;
+    } else {
+      throw std::invalid_argument("The type must be serializable. (Parameter 'source')");
+    }
+  }
+  template <class T>
+  static std::optional<T> Clone(const T* source) { return DeepClone(source); }
+  // Every field of `source` into the field of `target` of the same name; a field that does not
+  // fit (another type, a bad value) is skipped.
+  template <class S, class T>
+  static void CopyAllTo(const S& source, T& target) {
+    CopyFields([&](Engine::FieldVisitor& v) { const_cast<S&>(source).Fields(v); },
+               [&](Engine::FieldVisitor& v) { target.Fields(v); });
+  }
+  static void CopyFields(const std::function<void(Engine::FieldVisitor&)>& source,
+                         const std::function<void(Engine::FieldVisitor&)>& target);
 
   // ---- vectors and angles
   // The remainder by 360 with the angle's sign; above 180 brought down by 360.
