@@ -135,7 +135,8 @@ TEST(StageCompilerTest, FaultsNameFileLineAndColumn) {
 TEST(StageCompilerTest, ShippedLayoutAssetIsAFreshCompileOfItsSources) {
   const auto stages = Engine::FindAssetsDir() / "stages";
   const MapDeployInfo info = CompileStageFiles(StageSourceFiles(stages));
-  EXPECT_EQ(WriteMapDeployInfo(info), ReadTextFile(stages / "map_deploy_info.json"))
+  // (A plain comparison: the whole asset in a failure message helps nobody.)
+  EXPECT_TRUE(WriteMapDeployInfo(info) == ReadTextFile(stages / "map_deploy_info.json"))
       << "run levelc assets/stages assets/stages/map_deploy_info.json after editing a stage source";
 }
 

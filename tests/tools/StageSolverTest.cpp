@@ -39,6 +39,7 @@ TEST(StageSolverTest, OpenStageIsWonWithOneStraightLaunch) {
   ASSERT_TRUE(proof.won);
   ASSERT_EQ(proof.launches.size(), 1u);
   EXPECT_EQ(proof.launches[0].frame, 0);
+  EXPECT_TRUE(proof.steady);
   EXPECT_FLOAT_EQ(proof.launches[0].heading, 0.0f);
   // Replaying the proof wins again, in the same number of frames.
   const Outcome replay = game.Play(0, proof.launches, proof.frames + 1);

@@ -16,7 +16,7 @@ namespace {
 
 std::string Encode(const StageProof& p) {
   std::ostringstream out;
-  out << p.proof.stage << ' ' << p.proof.won << ' ' << p.proof.frames << ' ' << p.proof.framesSimulated << ' '
+  out << p.proof.stage << ' ' << p.proof.won << ' ' << p.proof.steady << ' ' << p.proof.frames << ' ' << p.proof.framesSimulated << ' '
       << p.thema << ' ' << p.chapter << ' ' << p.stageInChapter << ' ' << p.proof.launches.size();
   for (const Launch& l : p.proof.launches) out << ' ' << l.frame << ' ' << l.heading;
   out << '\n';
@@ -27,7 +27,7 @@ StageProof Decode(const std::string& line) {
   std::istringstream in(line);
   StageProof p;
   std::size_t count = 0;
-  in >> p.proof.stage >> p.proof.won >> p.proof.frames >> p.proof.framesSimulated >> p.thema >> p.chapter >>
+  in >> p.proof.stage >> p.proof.won >> p.proof.steady >> p.proof.frames >> p.proof.framesSimulated >> p.thema >> p.chapter >>
       p.stageInChapter >> count;
   for (std::size_t i = 0; i < count && in; ++i) {
     Launch l;

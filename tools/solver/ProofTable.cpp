@@ -31,8 +31,11 @@ std::string ProofTable(const std::vector<StageProof>& proofs) {
   std::string out =
       "# Stages and their proofs\n\n"
       "Written by `make stages` (the level solver playing every shipped stage headless with the default ball).\n"
-      "Frames are counted at the fixed 1/60 s step from the end of `GameManager.OnGameStartSetting`; to replay\n"
-      "a stage, start it, then for each release run `frames` up to its frame and the `aim` shown.\n\n"
+      "Frames are counted at the fixed 1/60 s step from the end of `GameManager.OnGameStartSetting`; a release\n"
+      "at frame F happens in frame F + 1. To replay: `set GameManager.SelectedStage N`, `call\n"
+      "GameManager.OnGameStartSetting`, then for each release `frames` up to it and the `aim` shown (heading θ is\n"
+      "`aim sin θ cos θ`). The console's `aim` presses, drags and releases over three frames, so its release\n"
+      "comes two frames later than the proof's; rows marked sensitive may not survive that or the joystick's rounding.\n\n"
       "| DATA_INDEX | theme | chapter | launches | seconds | winning input |\n"
       "|---|---|---|---|---|---|\n";
   for (const StageProof& p : proofs) {
@@ -40,7 +43,7 @@ std::string ProofTable(const std::vector<StageProof>& proofs) {
            std::to_string(p.stageInChapter) + " | ";
     if (p.proof.won) {
       out += std::to_string(p.proof.launches.size()) + " | " + Fixed(p.proof.frames / 60.0, 2) + " | " +
-             Input(p.proof) + " |\n";
+             Input(p.proof) + (p.proof.steady ? "" : " (sensitive: a quarter degree off loses)") + " |\n";
     } else {
       out += "— | — | not won |\n";
     }

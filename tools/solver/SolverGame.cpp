@@ -40,15 +40,19 @@ void ResetSingletons() {
 }
 
 constexpr std::uint32_t kSeed = 1;
-// The round's ending shows its result a second after the round is over.
-constexpr int kEndingFrames = 70;
+
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
 }  // namespace
 
-SolverGame::SolverGame(std::optional<MapDeployInfo> layouts) {
+SolverGame::SolverGame(std::optional<MapDeployInfo> layouts) : layouts_(std::move(layouts)) {
   Engine::Debug::SetEcho(false);
   prefs_.MakeCurrent();
+  Load();
+}
+
+void SolverGame::Load() {
+  world_.reset();
   ResetSingletons();
   world_ = std::make_unique<Engine::World>();
   const auto assets = Engine::FindAssetsDir();
@@ -57,7 +61,7 @@ SolverGame::SolverGame(std::optional<MapDeployInfo> layouts) {
   world_->Step(SolverFrame);
   if (!GameManager::Instance() || !PlayerController::Instance() || !TableManager::Instance())
     throw std::runtime_error("the game scene did not start");
-  if (layouts) TableManager::Instance()->MapData = std::move(*layouts);
+  if (layouts_) TableManager::Instance()->MapData = *layouts_;
 }
 
 SolverGame::~SolverGame() {
@@ -83,12 +87,11 @@ void SolverGame::Step() {
 }
 
 Outcome SolverGame::Play(int stage, const std::vector<Launch>& launches, int maxFrames) {
+  // A round that ended leaves its ending and result screens behind: start from a fresh game.
+  if (roundEnded_) Load();
+  roundEnded_ = false;
   GameManager& game = *GameManager::Instance();
   PlayerController& ball = *PlayerController::Instance();
-  // Let a previous round's ending run out, so its screens cannot open inside this round.
-  if (roundEnded_)
-    for (int i = 0; i < kEndingFrames; ++i) Step();
-  roundEnded_ = false;
   world_->Service<Engine::GameRandom>().Seed(kSeed);
   world_->time.timeScale = 1;
   game.SelectedStage = stage;

@@ -1,7 +1,8 @@
 #pragma once
 // The real game, headless, for playing stages by program: the shipped scene loaded once, then
 // each Play restarts a stage with OnGameStartSetting and releases the ball at the given frames
-// (counted from the end of OnGameStartSetting, at a fixed 1/60 s step). The class-wide singleton
+// (counted from the end of OnGameStartSetting, at a fixed 1/60 s step); after a round that ended
+// the scene is loaded afresh, so no result screen of it reaches the next. The class-wide singleton
 // slots are the game's, so one SolverGame lives in a process at a time.
 #include "data/stages/MapDeployInfo.h"
 #include "platform/core/Math.h"
@@ -44,8 +45,10 @@ class SolverGame {
   long long FramesStepped() const { return framesStepped_; }
 
  private:
+  void Load();
   void Step();
 
+  std::optional<MapDeployInfo> layouts_;
   Engine::PrefsStore prefs_;
   std::unique_ptr<Engine::World> world_;
   long long framesStepped_ = 0;

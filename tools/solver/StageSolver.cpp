@@ -21,6 +21,18 @@ float AngleBetween(float a, float b) {
 constexpr float kAimWindow = 2.0f;   // degrees either side of the straight line tried first
 constexpr float kCoarseStep = 5.0f;  // degrees between the headings of the sweep
 constexpr float kSamePlace = 0.1f;   // resting places closer than this count as one
+// A win is kept only if headings this far either side win too: a replay aims through the
+// on-screen joystick, whose pixels round the heading a little.
+constexpr float kSteadyDegrees = 0.25f;
+
+bool WinsEitherSide(SolverGame& game, int stage, std::vector<Launch> launches, int maxFrames) {
+  const float heading = launches.back().heading;
+  for (float side : {-kSteadyDegrees, kSteadyDegrees}) {
+    launches.back().heading = heading + side;
+    if (game.Play(stage, launches, maxFrames).result != Outcome::Won) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -49,6 +61,7 @@ Proof SolveStage(SolverGame& game, int stage, const SolverOptions& options) {
   Outcome start = game.Play(stage, {}, 1);
   const Engine::Vector3 finish = game.FinishPosition();
   std::vector<Node> level = {Node{{}, 0, start.position}};
+  Proof shaky;  // the first win found, kept in case no steady one turns up
   for (int launch = 0; launch < options.maxLaunches && !level.empty(); ++launch) {
     std::vector<Node> next;
     for (const Node& node : level) {
@@ -58,11 +71,19 @@ Proof SolveStage(SolverGame& game, int stage, const SolverOptions& options) {
         launches.push_back({node.restFrame, heading});
         const Outcome out = game.Play(stage, launches, node.restFrame + options.maxFramesPerLaunch);
         if (out.result == Outcome::Won) {
-          proof.won = true;
-          proof.launches = std::move(launches);
-          proof.frames = out.frames;
-          proof.framesSimulated = game.FramesStepped() - before;
-          return proof;
+          const bool steady = WinsEitherSide(game, stage, launches, node.restFrame + options.maxFramesPerLaunch);
+          Proof& keep = steady ? proof : shaky;
+          if (!keep.won) {
+            keep.won = true;
+            keep.launches = launches;
+            keep.frames = out.frames;
+            keep.steady = steady;
+          }
+          if (steady) {
+            proof.framesSimulated = game.FramesStepped() - before;
+            return proof;
+          }
+          continue;
         }
         if (out.result != Outcome::Resting || rests >= options.restsPerLaunch) continue;
         const bool seen = std::any_of(next.begin(), next.end(), [&](const Node& n) {
@@ -74,7 +95,10 @@ Proof SolveStage(SolverGame& game, int stage, const SolverOptions& options) {
       }
     }
     level = std::move(next);
+    if (shaky.won) break;  // no steady win with this many launches: the shaky one is the proof
   }
+  if (shaky.won) proof = std::move(shaky);
+  proof.stage = stage;
   proof.framesSimulated = game.FramesStepped() - before;
   return proof;
 }

@@ -2,7 +2,8 @@
 // Proves a stage winnable by playing it: a breadth-first search over launches, so the first win
 // found uses the fewest. Each decision tries `headings` directions (nearest the line to the finish
 // first, then a coarse sweep, then the rest); a launch that leaves the ball at rest (on a pause
-// panel) is a decision point for the next launch.
+// panel) is a decision point for the next launch. Wins that survive a quarter degree either side
+// are preferred, as a replay through the joystick rounds the heading.
 #include "tools/solver/SolverGame.h"
 
 #include <vector>
@@ -21,6 +22,7 @@ struct Proof {
   bool won = false;
   std::vector<Launch> launches;  // the winning input
   int frames = 0;                // frames of play until the win
+  bool steady = false;           // headings a quarter degree either side win too
   long long framesSimulated = 0;
 };
 
