@@ -183,3 +183,22 @@ TEST_F(TweenComponents, SwingingNeedleReportsEachSectorChangeAndStopFreezesIt) {
   EXPECT_EQ(reports.size(), count) << "no reports once stopped";
   EXPECT_EQ(roulette.GetCurrRouletteSplit(false), last);
 }
+
+TEST_F(TweenComponents, ScaleFollowsItsOwnCurveWhenAsked) {
+  GameObject& go = world.CreateGameObject("Ball");
+  auto& s = go.AddComponent<NorrikTweenScale>();
+  s.EndScale = {2, 2, 2};
+  s.UseAnimationCurve = true;
+  s.Curve = {{0, 0}, {0.5f, 1}, {1, 1}};  // all the way in the first half, then held
+  const std::pair<float, float> points[] = {{-1, 0}, {0.25f, 0.5f}, {0.5f, 1}, {0.75f, 1}, {2, 1}};
+  for (auto [t, v] : points) EXPECT_FLOAT_EQ(s.EvaluateCurve(t), v) << t;
+
+  s.RunTween();
+  Run(0.25f);
+  EXPECT_NEAR(go.transform().localScale().x, 1.5f, 0.02f);
+  Run(0.25f);
+  EXPECT_NEAR(go.transform().localScale().x, 2, 0.02f);
+
+  s.Curve.clear();  // no keys: linear
+  EXPECT_FLOAT_EQ(s.EvaluateCurve(0.3f), 0.3f);
+}
