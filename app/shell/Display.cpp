@@ -8,6 +8,8 @@
 #include "platform/window/FrameLoop.h"
 #include "platform/window/WindowPlacement.h"
 
+#include <future>
+
 namespace Baltrix::App {
 
 namespace {
@@ -20,6 +22,10 @@ int ThemeOf(const GameManager* game) {
 
 Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& dataDir)
     : world_(world), placementFile_(dataDir / Engine::WindowPlacement::FileName) {
+  // The sounds are synthesised while the GL driver loads: neither waits for the other.
+  std::future<Engine::SoundBank> sounds;
+  if (!offscreen)
+    sounds = std::async(std::launch::async, [] { return Engine::SoundBank(Engine::FindAssetsDir() / "audio"); });
   Engine::WindowSettings settings;
   settings.offscreen = offscreen;
   settings.fullscreen = fullscreen;
@@ -29,8 +35,7 @@ Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const st
   if (offscreen) return;  // the headless sound record stays, for tests
   events_ = std::make_unique<Engine::WindowEvents>(world_, *window_);
   try {
-    world_.Service<Engine::AudioService>().SetBackend(
-        std::make_unique<Engine::SdlAudioBackend>(Engine::SoundBank(Engine::FindAssetsDir() / "audio")));
+    world_.Service<Engine::AudioService>().SetBackend(std::make_unique<Engine::SdlAudioBackend>(sounds.get()));
   } catch (const std::exception& e) {
     Engine::Debug::LogWarning(std::string("no sound: ") + e.what());
   }

@@ -18,6 +18,9 @@ Window::Window(const WindowSettings& settings) : offscreen_(settings.offscreen) 
     throw WindowError("window size " + std::to_string(settings.width) + "x" + std::to_string(settings.height) +
                       " has no area");
   if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Mesa's software rasteriser starts a thread per core; for our small scenes two do the work and
+  // the rest only cost wake-ups (a third of the idle CPU at the title). A value given wins.
+  setenv("LP_NUM_THREADS", "2", 0);
   // Touch comes as finger events of its own; SDL's mouse copies of them would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL video");

@@ -42,13 +42,14 @@ std::vector<float> Synthesize(const SoundDescription& sound, int frequency) {
   for (const Note& note : sound.notes) {
     const auto first = static_cast<std::size_t>(std::max(0L, std::lround(note.start * frequency)));
     const auto count = static_cast<std::size_t>(std::lround(note.length * frequency));
-    const double ratio = static_cast<double>(note.frequencyEnd) / note.frequency;
+    // Even in pitch: the frequency moves by the same ratio each sample.
+    const double step = std::pow(static_cast<double>(note.frequencyEnd) / note.frequency, 1.0 / std::max<double>(count, 1));
+    double f = note.frequency;
     double phase = 0;
     for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(frequency);
-      // Even in pitch: the frequency moves by the same ratio each second.
-      const double f = note.frequency * std::pow(ratio, t / note.length);
       phase += f / frequency;
+      f *= step;
       out[first + i] += note.volume * EnvelopeLevel(note.envelope, t, note.length) *
                         Oscillator(note.wave, phase, note.duty, noise);
     }
