@@ -10,14 +10,22 @@
 
 namespace {
 
+// printf of one number, however long its text.
+std::string Printed(const char* format, double value) {
+  std::string s(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, value)), '\0');
+  std::snprintf(s.data(), s.size() + 1, format, value);
+  return s;
+}
+
+// The floor as integer text; no integer type's range limits it.
+std::string Floored(double value) { return Printed("%.0f", std::floor(value)); }
+
 // `value` rounded to at most two decimals, trailing zeros dropped; digits of the whole part
 // grouped by three with "," when `group` is set.
 std::string TwoDecimals(double value, bool group) {
   // Halves round away from zero, as the written decimals read.
   const double rounded = std::round(std::abs(value) * 100) / 100;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", rounded);
-  std::string s(buf);
+  std::string s = Printed("%.2f", rounded);
   const std::size_t dot = s.find('.');
   std::string whole = s.substr(0, dot), frac = s.substr(dot + 1);
   while (!frac.empty() && frac.back() == '0') frac.pop_back();
@@ -43,11 +51,10 @@ constexpr std::array<Currency, 16> kCurrencies{{
 
 std::string GameUtility::GetConvertNumber(float num) {
   num = std::floor(num);
-  const auto whole = [](float v) { return std::to_string(static_cast<long long>(std::floor(v))); };
-  if (num >= 1e10f) return whole(num * 1e-9f) + "B";
-  if (num >= 1e7f) return whole(num * 1e-6f) + "M";
-  if (num >= 1e4f) return whole(num * 0.001f) + "K";
-  return whole(num);
+  if (num >= 1e10f) return Floored(num * 1e-9f) + "B";
+  if (num >= 1e7f) return Floored(num * 1e-6f) + "M";
+  if (num >= 1e4f) return Floored(num * 0.001f) + "K";
+  return Floored(num);
 }
 
 std::string GameUtility::GetCommaThreeDigits(double num) {
@@ -60,7 +67,7 @@ std::string GameUtility::GetRateFormat(double num, double multiplyNum) {
 }
 
 std::string GameUtility::GetIntFormat(float num) {
-  return std::to_string(static_cast<long long>(std::floor(num)));
+  return Floored(num);
 }
 
 std::string GameUtility::OrdinalSuffixOf(int i) {

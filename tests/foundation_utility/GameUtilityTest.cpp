@@ -19,13 +19,15 @@ TEST(GameUtility, ConvertNumberSteps) {
   const std::pair<float, const char*> cases[] = {
       {0, "0"},           {9999, "9999"},     {9999.9f, "9999"},  {1e4f, "10K"},      {12345, "12K"},
       {1e7f - 1, "9999K"}, {1e7f, "10M"},     {1.2e7f, "12M"},    {1e10f, "10B"},     {-5.5f, "-6"},
+      {3e38f, "299999985624773934484425801728B"},  // past every integer type: the float's digits
   };
   for (auto [num, text] : cases) EXPECT_EQ(GameUtility::GetConvertNumber(num), text) << num;
 }
 
 TEST(GameUtility, NumberFormats) {
   const std::pair<double, const char*> commas[] = {
-      {0, "0"}, {1234567, "1,234,567"}, {1234.5, "1,234.5"}, {999.999, "1,000"}, {0.125, "0.13"}, {-1234, "-1,234"}};
+      {0, "0"}, {1234567, "1,234,567"}, {1234.5, "1,234.5"}, {999.999, "1,000"}, {0.125, "0.13"}, {-1234, "-1,234"},
+      {1e40, "10,000,000,000,000,000,303,786,028,427,003,666,890,752"}};
   for (auto [num, text] : commas) EXPECT_EQ(GameUtility::GetCommaThreeDigits(num), text) << num;
   EXPECT_EQ(GameUtility::GetRateFormat(0.1234, 100), "12.34%");
   EXPECT_EQ(GameUtility::GetRateFormat(0.5, 100), "50%");
