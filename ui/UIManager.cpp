@@ -187,6 +187,14 @@ void UIManager::Methods(Engine::MethodVisitor& m) {
     Method(m, "TEST_GETACTIONPOINT", &U::TEST_GETACTIONPOINT);
     Method(m, "TEST_CACHE_CLEAR", &U::TEST_CACHE_CLEAR);
   }
+  Method(m, "OnClickShopBtn", &U::OnClickShopBtn);
+  Method(m, "OnShopUI_Setting", &U::OnShopUI_Setting);
+  Method(m, "OnClickShopExit", &U::OnClickShopExit);
+  Method(m, "OnClickNextBall", &U::OnClickNextBall);
+  Method(m, "Refresh_ShopUI", &U::Refresh_ShopUI);
+  Method(m, "OnClickShopPurchase_Gold", &U::OnClickShopPurchase_Gold);
+  Method(m, "OnClickShopPurchase_AD", &U::OnClickShopPurchase_AD);
+  Method(m, "OnClickShopUseBtn", &U::OnClickShopUseBtn);
   Method(m, "ResultUI_VictorySetting", &U::ResultUI_VictorySetting);
   Method(m, "ResultUI_FailSetting", &U::ResultUI_FailSetting);
   Method(m, "OnClickStageClearReward_Claim", &U::OnClickStageClearReward_Claim);

@@ -122,6 +122,16 @@ class UIManager : public MonoSingleton<UIManager> {
   void TEST_GETACTIONPOINT();
   void TEST_CACHE_CLEAR();
 
+  // The ball shop.
+  void OnClickShopBtn();
+  void OnShopUI_Setting();
+  void OnClickShopExit();
+  void OnClickNextBall(bool isLeft);
+  void Refresh_ShopUI();
+  void OnClickShopPurchase_Gold();
+  void OnClickShopPurchase_AD();
+  void OnClickShopUseBtn();
+
   // Results, revive and rewards.
   void ResultUI_VictorySetting();
   void ResultUI_FailSetting();
