@@ -9,10 +9,14 @@ std::string NorrikTweenComponent::TweenKey() const {
   return std::to_string(GetInstanceID()) + "_" + std::string(ClassName());
 }
 
-bool NorrikTweenComponent::keyTweening() const { return world().Service<TweenService>().IsTweening(TweenKey()); }
+// Looked up, not made: a world that never tweened (or is being torn down) has nothing to stop.
+bool NorrikTweenComponent::keyTweening() const {
+  const auto* tweens = world().FindService<TweenService>();
+  return tweens && tweens->IsTweening(TweenKey());
+}
 
 void NorrikTweenComponent::KillTween() {
-  if (keyTweening()) world().Service<TweenService>().Kill(TweenKey());
+  if (keyTweening()) world().FindService<TweenService>()->Kill(TweenKey());
 }
 
 std::function<void()> NorrikTweenComponent::Completion(std::function<void()> callback) {
