@@ -59,7 +59,11 @@ TEST(StageSolverTest, WalledOffFinishIsReportedNotWon) {
 }
 
 TEST(StageSolverTest, EveryShippedStageIsWinnableWithTheDefaultBall) {
-  const std::vector<StageProof> proofs = SolveShippedStages(0, -1, SolverOptions{});
+  // A heading every degree keeps this well under a minute on two cores; `make stages` proves them
+  // with the full 720.
+  SolverOptions options;
+  options.headings = 360;
+  const std::vector<StageProof> proofs = SolveShippedStages(0, -1, options);
   ASSERT_FALSE(proofs.empty());
   for (std::size_t i = 0; i < proofs.size(); ++i) {
     EXPECT_EQ(proofs[i].proof.stage, static_cast<int>(i));
