@@ -1,4 +1,5 @@
-// Solver throughput: simulated frames per second on one core, proving the shipped stages.
+// Solver throughput: simulated frames per second on one core, proving the first chapter's stages
+// (scene reloads after ended rounds included, as the solver pays them).
 #include "tools/solver/StageSolver.h"
 
 #include <benchmark/benchmark.h>
@@ -7,14 +8,16 @@ namespace {
 
 using namespace Baltrix::Levels;
 
-void BM_SolveShippedStages(benchmark::State& state) {
+constexpr int kFirstChapter = 5;
+
+void BM_SolveFirstChapter(benchmark::State& state) {
   SolverGame game;
   long long frames = 0;
   for (auto _ : state)
-    for (int stage = 0; stage < game.StageCount(); ++stage) frames += SolveStage(game, stage).framesSimulated;
+    for (int stage = 0; stage < kFirstChapter; ++stage) frames += SolveStage(game, stage).framesSimulated;
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SolveShippedStages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveFirstChapter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
