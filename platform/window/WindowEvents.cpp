@@ -144,11 +144,4 @@ void WindowEvents::HandleStick() {
   }
 }
 
-bool WindowEvents::Vibrate(int milliseconds, float strength) {
-  const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
-  for (auto& [id, pad] : pads_)
-    if (SDL_GameControllerRumble(pad, level, level, static_cast<Uint32>(std::max(milliseconds, 0))) == 0) return true;
-  return false;
-}
-
 }  // namespace Engine

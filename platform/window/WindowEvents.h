@@ -35,8 +35,6 @@ class WindowEvents {
 
   // Handles every pending event; false once the window was closed.
   bool Poll();
-  // Rumbles the first gamepad that can; false when none can.
-  bool Vibrate(int milliseconds, float strength = 1);
 
  private:
   void Handle(const SDL_Event& e);

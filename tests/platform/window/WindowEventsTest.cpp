@@ -152,6 +152,4 @@ TEST_F(OffscreenWindow, ClosingEndsTheLoopWithoutSteppingAgain) {
   EXPECT_EQ(probe->updates, updates);
 }
 
-TEST_F(OffscreenWindow, WithoutAGamepadNothingRumbles) { EXPECT_FALSE(events->Vibrate(100)); }
-
 }  // namespace
