@@ -6,7 +6,7 @@ namespace Baltrix::App {
 
 std::string_view UsageText() {
   return "usage: baltrix [--headless | --offscreen] [--fullscreen] [--data-dir DIR] [--assets DIR] [--scene FILE]\n"
-         "               [--layouts FILE] [--seed N] [--script FILE|-] [--debug] [--help]\n"
+         "               [--layouts FILE] [--seed N] [--script FILE|-] [--debug [--stage N]] [--help]\n"
          "  --headless       no window, audio or GL; the game steps at a fixed 1/60 s\n"
          "  --offscreen      render into an offscreen surface (for screenshots)\n"
          "  --fullscreen     open the window fullscreen (F11 toggles it)\n"
@@ -17,6 +17,7 @@ std::string_view UsageText() {
          "  --seed N         seed of the game's random numbers (default: from the clock)\n"
          "  --script FILE|-  run console commands from FILE or standard input, one JSON reply a line\n"
          "  --debug          the test controls: free gold and points, clearing the profile\n"
+         "  --stage N        with --debug: start straight in stage N (its DATA_INDEX), for designers\n"
          "  --help           show this text\n";
 }
 
@@ -77,6 +78,13 @@ Options ParseOptions(std::span<const std::string_view> args) {
     } else if (arg == "--debug") {
       flag();
       o.debug = true;
+    } else if (arg == "--stage") {
+      const std::string v = value();
+      std::int32_t n = 0;
+      const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < 0)
+        throw UsageError("--stage needs a stage number from 0, not \"" + v + "\"");
+      o.stage = n;
     } else if (arg == "--help" || arg == "-h") {
       flag();
       o.help = true;
@@ -84,6 +92,7 @@ Options ParseOptions(std::span<const std::string_view> args) {
       throw UsageError("unknown option \"" + std::string(args[i]) + "\"");
     }
   }
+  if (o.stage && !o.debug) throw UsageError("--stage is a designer's option: give --debug too");
   return o;
 }
 

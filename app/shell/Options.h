@@ -22,6 +22,7 @@ struct Options {
   std::string script;  // a file, "-" for standard input, empty for none
   bool fullscreen = false;
   bool debug = false;  // the screens' test controls answer
+  std::optional<std::int32_t> stage;  // with --debug: start straight in this stage
   bool help = false;
 };
 

@@ -3,6 +3,7 @@
 #include "app/console/CoreCommands.h"
 #include "app/console/GameCommands.h"
 #include "app/shell/RunMode.h"
+#include "app/shell/StageJump.h"
 #include "app/shell/StartScene.h"
 #include "platform/core/Log.h"
 #include "platform/os/DataDir.h"
@@ -52,6 +53,7 @@ Session::Session(const Options& options, QuitSignals& signals)
   if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
   LoadStartScene(world_, options);
   if (Baltrix::UIManager* ui = Baltrix::UIManager::Instance()) ui->DebugOperations = options.debug;
+  if (options.stage) world_.CreateGameObject("StageJump").AddComponent<StageJump>().stage = *options.stage;
 }
 
 Session::~Session() = default;
