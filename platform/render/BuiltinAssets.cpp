@@ -3,7 +3,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace Engine {
@@ -41,9 +43,59 @@ Mesh BuiltinAssets::MakeCube() {
   return cube;
 }
 
+Mesh BuiltinAssets::MakeSphere() {
+  // An icosahedron with each face split in four, pushed out to the sphere: 80 faces of nearly
+  // equal size, few enough for software GL, round enough for a ball.
+  const float g = (1 + std::sqrt(5.0f)) / 2;
+  const std::array<Vector3, 12> ico{{{-1, g, 0}, {1, g, 0}, {-1, -g, 0}, {1, -g, 0},
+                                     {0, -1, g}, {0, 1, g}, {0, -1, -g}, {0, 1, -g},
+                                     {g, 0, -1}, {g, 0, 1}, {-g, 0, -1}, {-g, 0, 1}}};
+  const std::array<std::array<int, 3>, 20> faces{{{0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11},
+                                                  {1, 5, 9}, {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                                  {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8}, {3, 8, 9},
+                                                  {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1}}};
+  const auto onSphere = [](Vector3 p) { return glm::normalize(p) * 0.5f; };
+  std::vector<Vector3> vertices, normals;
+  std::vector<Vector2> uv;
+  std::vector<std::uint32_t> triangles;
+  const auto addFace = [&](Vector3 a, Vector3 b, Vector3 c) {
+    // Wound like the cube's faces: (b - a) x (c - a) points outward.
+    Vector3 n = glm::normalize(glm::cross(b - a, c - a));
+    if (glm::dot(n, a + b + c) < 0) {
+      std::swap(b, c);
+      n = -n;
+    }
+    for (const Vector3& p : {a, b, c}) {
+      triangles.push_back(static_cast<std::uint32_t>(vertices.size()));
+      vertices.push_back(p);
+      normals.push_back(n);
+      uv.push_back({0.5f + std::atan2(p.z, p.x) / (360 * Deg2Rad), 0.5f + std::asin(std::clamp(p.y * 2, -1.0f, 1.0f)) / (180 * Deg2Rad)});
+    }
+  };
+  for (const auto& f : faces) {
+    const Vector3 a = onSphere(ico[f[0]]), b = onSphere(ico[f[1]]), c = onSphere(ico[f[2]]);
+    const Vector3 ab = onSphere(a + b), bc = onSphere(b + c), ca = onSphere(c + a);
+    addFace(a, ab, ca);
+    addFace(ab, b, bc);
+    addFace(ca, bc, c);
+    addFace(ab, bc, ca);
+  }
+  Mesh sphere("Sphere");
+  sphere.SetVertices(std::move(vertices));
+  sphere.SetNormals(std::move(normals));
+  sphere.SetUV(std::move(uv));
+  sphere.SetTriangles(std::move(triangles));
+  return sphere;
+}
+
 const std::shared_ptr<Mesh>& BuiltinAssets::cube() {
   if (!cube_) cube_ = std::make_shared<Mesh>(MakeCube());
   return cube_;
+}
+
+const std::shared_ptr<Mesh>& BuiltinAssets::sphere() {
+  if (!sphere_) sphere_ = std::make_shared<Mesh>(MakeSphere());
+  return sphere_;
 }
 
 const std::shared_ptr<Material>& BuiltinAssets::defaultMaterial() {
@@ -51,16 +103,17 @@ const std::shared_ptr<Material>& BuiltinAssets::defaultMaterial() {
   return defaultMaterial_;
 }
 
-std::shared_ptr<Mesh> BuiltinAssets::MeshNamed(std::string_view name) { return name == "Cube" ? cube() : nullptr; }
+std::shared_ptr<Mesh> BuiltinAssets::MeshNamed(std::string_view name) {
+  if (name == "Cube") return cube();
+  if (name == "Sphere") return sphere();
+  return nullptr;
+}
 
 GameObject& CreatePrimitive(World& world, PrimitiveType type, Transform* parent) {
   BuiltinAssets& assets = world.Service<BuiltinAssets>();
-  GameObject& go = world.CreateGameObject("Cube", parent);
-  switch (type) {
-    case PrimitiveType::Cube:
-      go.AddComponent<MeshFilter>().sharedMesh = assets.cube();
-      break;
-  }
+  const bool cube = type == PrimitiveType::Cube;
+  GameObject& go = world.CreateGameObject(cube ? "Cube" : "Sphere", parent);
+  go.AddComponent<MeshFilter>().sharedMesh = cube ? assets.cube() : assets.sphere();
   go.AddComponent<MeshRenderer>().SetSharedMaterial(assets.defaultMaterial());
   return go;
 }

@@ -1,4 +1,6 @@
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/MeshCombiner.h"
 
@@ -136,4 +138,32 @@ TEST(MeshCombiner, UnusablePartsAreLoggedAndLeftOut) {
   EXPECT_EQ(empty.vertexCount(), 0u);
   EXPECT_EQ(empty.subMeshCount(), 1);
   EXPECT_TRUE(empty.GetTriangles(0).empty());
+}
+
+// Round enough for the ball, with every face on its own vertices so flat shading shows facets.
+TEST(Mesh, SphereIsARoundFacetedBallWithOutwardFaces) {
+  const Mesh sphere = BuiltinAssets::MakeSphere();
+  ASSERT_EQ(sphere.vertexCount(), sphere.indexCount());
+  EXPECT_EQ(sphere.indexCount(), 80u * 3);
+  for (const Vector3& p : sphere.vertices()) ASSERT_NEAR(glm::length(p), 0.5f, 1e-5f);
+  const auto& t = sphere.GetTriangles(0);
+  for (std::size_t i = 0; i < t.size(); i += 3) {
+    const Vector3 n = sphere.normals()[t[i]];
+    ASSERT_NEAR(glm::length(n), 1, 1e-5f);
+    ASSERT_EQ(sphere.normals()[t[i + 1]], n);
+    ASSERT_EQ(sphere.normals()[t[i + 2]], n);
+  }
+  EXPECT_NEAR(sphere.bounds().max.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(sphere.bounds().min.x, -0.5f, 0.05f);
+  ExpectFacesOutward(sphere, Vec3::zero);
+}
+
+TEST(Mesh, PrimitivesAreSharedAndNamedAfterTheirShape) {
+  World w;
+  BuiltinAssets& assets = w.Service<BuiltinAssets>();
+  EXPECT_EQ(assets.MeshNamed("Sphere"), assets.sphere());
+  EXPECT_EQ(assets.MeshNamed("Cube"), assets.cube());
+  EXPECT_EQ(assets.MeshNamed("Capsule"), nullptr);
+  EXPECT_EQ(CreatePrimitive(w, PrimitiveType::Sphere).name, "Sphere");
+  EXPECT_EQ(CreatePrimitive(w, PrimitiveType::Cube).name, "Cube");
 }
