@@ -18,6 +18,7 @@
 #include "platform/render/gl/Palette.h"
 #include "platform/render/gl/Ribbons.h"
 #include "platform/render/gl/Shaders.h"
+#include "platform/render/gl/UIPass.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -73,6 +74,7 @@ struct GlRenderer::State {
   GlProgram mesh{Shaders::MeshVertex, Shaders::MeshFragment};
   GlProgram color{Shaders::ColorVertex, Shaders::ColorFragment};
   MeshCache meshes;
+  UIPass ui;
   GLuint colorVao = 0, colorVbo = 0;
   GLuint fbo = 0, colorRb = 0, depthRb = 0;
   int fboWidth = 0, fboHeight = 0;
@@ -263,6 +265,7 @@ void GlRenderer::Draw(World& world, Vector2 viewport) {
   const Camera* camera = Camera::main(world);
   if (!camera) {
     s_->DrawSky(palette);
+    s_->ui.Draw(world, viewport);
     return;
   }
   const View view = ViewOf(*camera, viewport);
@@ -282,6 +285,7 @@ void GlRenderer::Draw(World& world, Vector2 viewport) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+  s_->ui.Draw(world, viewport);
 }
 
 Image GlRenderer::Capture(World& world, int width, int height) {

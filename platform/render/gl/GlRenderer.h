@@ -2,8 +2,9 @@
 // Draws a world's RenderScene with OpenGL 3.3 core from its main camera: a sky behind the
 // floating stage, meshes flat-shaded by face under the scene's light and ambient light with the
 // theme's palette, hit flashes ("_HitTime"/"_HitPosition"), charge bars ("_MainTex" offset), a
-// blob shadow under the player, then lines, trails, laser beams and particles. Needs a current
-// GL context for its whole life; one that is too old throws std::runtime_error.
+// blob shadow under the player, then lines, trails, laser beams and particles, and last the
+// interface's canvases. Needs a current GL context for its whole life; one that is too old
+// throws std::runtime_error.
 #include "platform/core/Math.h"
 #include "platform/render/gl/Image.h"
 

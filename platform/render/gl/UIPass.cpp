@@ -1,0 +1,141 @@
+#include "platform/render/gl/UIPass.h"
+
+#include "platform/core/World.h"
+#include "platform/input/InputService.h"
+#include "platform/render/gl/Letterbox.h"
+#include "platform/render/gl/Shaders.h"
+#include "platform/ui/AtlasTexture.h"
+#include "platform/ui/UIDrawList.h"
+
+#include <cstddef>
+
+namespace Engine {
+
+UIPass::UIPass() : program_(Shaders::UIVertex, Shaders::UIFragment) {
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  const auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex), at(offsetof(UIDrawVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex), at(offsetof(UIDrawVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIDrawVertex), at(offsetof(UIDrawVertex, color)));
+  glBindVertexArray(0);
+  // Batches on a texture nobody knows draw in their vertex colours.
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+UIPass::~UIPass() {
+  for (auto& [name, gpu] : textures_) glDeleteTextures(1, &gpu.id);
+  glDeleteTextures(1, &white_);
+  glDeleteBuffers(1, &ibo_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void UIPass::Upload(const AtlasTexture& atlas, GpuTexture& gpu) {
+  if (!gpu.id) {
+    glGenTextures(1, &gpu.id);
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glBindTexture(GL_TEXTURE_2D, gpu.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Atlas rows start at the bottom, as GL's do.
+  if (atlas.width() == gpu.width && atlas.height() == gpu.height)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.width(), atlas.height(), GL_RGBA, GL_UNSIGNED_BYTE, atlas.rgba().data());
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width(), atlas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 atlas.rgba().data());
+  gpu.version = atlas.version();
+  gpu.width = atlas.width();
+  gpu.height = atlas.height();
+  ++uploads_;
+}
+
+GLuint UIPass::Texture(World& world, const std::string& name) {
+  const AtlasTexture* atlas = FindUITexture(world, name);
+  if (!atlas || atlas->width() <= 0 || atlas->height() <= 0 ||
+      atlas->rgba().size() != static_cast<std::size_t>(atlas->width()) * atlas->height() * 4)
+    return white_;
+  GpuTexture& gpu = textures_[name];
+  if (gpu.version != atlas->version() || atlas->width() != gpu.width || atlas->height() != gpu.height) Upload(*atlas, gpu);
+  return gpu.id;
+}
+
+void UIPass::Draw(World& world, Vector2 viewport) {
+  const std::vector<UICanvasDraw> canvases = BuildUIDrawList(world);
+  const Vector2 screen = world.Service<InputService>().screenSize;
+  if (canvases.empty() || !(screen.x > 0 && screen.y > 0)) return;
+
+  std::vector<Rect> areas;
+  for (const UICanvasDraw& c : canvases) areas.push_back(c.screenRect);
+  const Vector2 toViewport = viewport / screen;
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  for (const Rect& bar : LetterboxBars(areas, screen)) {
+    // Whole pixels that cover the bar: no sliver of the 3D picture is left at its edge.
+    const Vector2 lo = glm::floor(bar.min() * toViewport), hi = glm::ceil(bar.max() * toViewport);
+    glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x),
+              static_cast<GLsizei>(hi.y - lo.y));
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+
+  // Every batch's vertices go up in one buffer; each batch is then one draw from its place in it.
+  std::vector<UIDrawVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  struct Run {
+    const UIDrawBatch* batch;
+    std::size_t firstIndex;
+    GLint baseVertex;
+  };
+  std::vector<Run> runs;
+  for (const UICanvasDraw& c : canvases)
+    for (const UIDrawBatch& b : c.batches) {
+      if (b.indices.empty()) continue;
+      runs.push_back({&b, indices.size(), static_cast<GLint>(vertices.size())});
+      vertices.insert(vertices.end(), b.vertices.begin(), b.vertices.end());
+      indices.insert(indices.end(), b.indices.begin(), b.indices.end());
+    }
+  if (runs.empty()) return;
+
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  // The picture's own alpha stays opaque where the interface is translucent.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.Use();
+  glUniform2f(program_.Uniform("uScreen"), screen.x, screen.y);
+  glUniform1i(program_.Uniform("uAtlas"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UIDrawVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STREAM_DRAW);
+  for (const Run& r : runs) {
+    glBindTexture(GL_TEXTURE_2D, Texture(world, r.batch->texture));
+    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(r.batch->indices.size()), GL_UNSIGNED_INT,
+                             reinterpret_cast<void*>(r.firstIndex * sizeof(std::uint32_t)), r.baseVertex);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace Engine
