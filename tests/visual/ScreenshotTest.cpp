@@ -1,9 +1,11 @@
 // Offscreen pictures of the game's title and of a built stage of each theme, compared loosely with
-// the pictures in reference/. A missing reference is written (from the picture taken) and the
+// the pictures in reference/, and the interface's letterbox and atlas uploads. A missing reference is written (from the picture taken) and the
 // test fails, so that someone looks at it before committing it; BALTRIX_UPDATE_REFERENCES=1
 // writes them all again.
 #include "ImageDifference.h"
+#include "platform/input/InputService.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/UIPass.h"
 #include "platform/window/Window.h"
 #include "tests/flow/GameScene.h"
 
@@ -83,6 +85,32 @@ TEST_F(Screenshots, AStageOfEachTheme) {
   for (std::size_t a = 0; a < shots.size(); ++a)
     for (std::size_t b = a + 1; b < shots.size(); ++b)
       EXPECT_GT(Compare(shots[a], shots[b]).meanBlock, 20) << "themes " << a << " and " << b << " look alike";
+}
+
+TEST_F(Screenshots, ALandscapeScreenHasBlackBarsBesideThePortraitLayout) {
+  Start();
+  Steps(5);
+  world().Service<Engine::InputService>().screenSize = {960, 540};
+  const Engine::Image shot = renderer_->Capture(world(), 960, 540);
+  const auto isBlack = [&](int x, int y) {
+    const std::uint8_t* p = shot.pixel(x, y);
+    return p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 255;
+  };
+  for (int y : {0, 270, 539}) {
+    EXPECT_TRUE(isBlack(0, y) && isBlack(300, y) && isBlack(659, y) && isBlack(959, y)) << "row " << y;
+    EXPECT_FALSE(isBlack(480, y)) << "row " << y;
+  }
+}
+
+TEST_F(Screenshots, AtlasesGoUpOnceUntilTheyChange) {
+  Start();
+  Steps(5);
+  Engine::UIPass pass;
+  pass.Draw(world(), {540, 960});
+  const int first = pass.uploads();
+  EXPECT_GE(first, 2) << "the sprites and the font";
+  pass.Draw(world(), {540, 960});
+  EXPECT_EQ(pass.uploads(), first);
 }
 
 TEST(ImageDifference, SmallRasterDifferencesPassAndRealChangesDoNot) {
