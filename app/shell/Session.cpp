@@ -8,6 +8,17 @@
 #include "platform/core/Log.h"
 #include "platform/os/DataDir.h"
 #include "platform/os/UrlOpener.h"
+#include "platform/scene/AssetsDir.h"
+#include "platform/sdk/AnalyticsSink.h"
+#include "platform/sdk/GameServicesStore.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AppsFlyerController.h"
+#include "services/analytics/FacebookAnalyticsController.h"
+#include "services/analytics/GameAnalyticsController.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/pacing/NorrikInterstitialAdsController.h"
+#include "services/review/NorrikRequestReviewController.h"
+#include "services/social/SocialManager.h"
 #include "ui/UIManager.h"
 
 #include <chrono>
@@ -30,6 +41,31 @@ std::uint64_t SeedFor(const Options& options) {
   if (options.seed) return *options.seed;
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
+
+// The account settings; a missing or bad file is logged and the services run on defaults.
+std::shared_ptr<const NorrikLab::GameSetting> LoadGameSetting(const Options& options) {
+  try {
+    return NorrikLab::GameSetting::Load(Engine::FindAssetsDir(options.assetsDir) / "settings" / "GameSetting.json");
+  } catch (const std::exception& e) {
+    Engine::Debug::LogWarning(std::string("game settings not loaded, using defaults: ") + e.what());
+    return std::make_shared<NorrikLab::GameSetting>();
+  }
+}
+
+// The outside services of the game scene, each on an object of its own name; the analytics
+// providers sit on the manager's object before it, as it collects them when it is created.
+void AddServiceObjects(Engine::World& world, const std::shared_ptr<const NorrikLab::GameSetting>& setting) {
+  if (!world.FindObjectOfClass("GameManager")) return;
+  Engine::GameObject& analytics = world.CreateGameObject("AnalyticsManager");
+  analytics.AddComponent<NorrikLab::AppsFlyerController>();
+  analytics.AddComponent<NorrikLab::GameAnalyticsController>();
+  analytics.AddComponent<NorrikLab::AnalyticsManager>().kGameSetting = setting;
+  analytics.AddComponent<NorrikLab::FacebookAnalyticsController>();
+  world.CreateGameObject("SocialManager").AddComponent<NorrikLab::SocialManager>();
+  world.CreateGameObject("NotificationManager").AddComponent<NorrikLab::NotificationManager>();
+  world.CreateGameObject("NorrikRequestReviewController").AddComponent<NorrikRequestReviewController>();
+  world.CreateGameObject("NorrikInterstitialAdsController").AddComponent<NorrikInterstitialAdsController>();
+}
 }  // namespace
 
 Session::Session(const Options& options, QuitSignals& signals)
@@ -50,8 +86,11 @@ Session::Session(const Options& options, QuitSignals& signals)
   if (mode.headless) world_.Service<Engine::UrlOpener>().program.clear();
   AddCoreCommands(console_, *this);
   AddGameCommands(console_, *this);
+  world_.Service<Engine::AnalyticsSink>().file = dataDir_ / Engine::AnalyticsSink::kFileName;
+  world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
   if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
   LoadStartScene(world_, options);
+  AddServiceObjects(world_, LoadGameSetting(options));
   if (Baltrix::UIManager* ui = Baltrix::UIManager::Instance()) ui->DebugOperations = options.debug;
   if (options.stage) world_.CreateGameObject("StageJump").AddComponent<StageJump>().stage = *options.stage;
 }

@@ -1,12 +1,19 @@
 #pragma once
-// The game's one gateway to advertisements: readiness tests, show operations and the events the
-// game subscribes to. This platform has no advertisement network, so the service never starts:
-// every readiness test answers false and no ad is ever loaded or shown. Found or made through
-// Instance(); the game adds its handlers before calling AdsInitialize().
+// The game's one gateway to advertisements, over the ad-network stand-in: it keeps one
+// interstitial and one rewarded video loaded, retries failed loads (rewarded only within 30 s of
+// real time from the first failure of a run), and turns every network callback into an event.
+// Found or made through Instance(); the game adds its handlers before calling AdsInitialize().
 #include "foundation/singleton/NorrikLab/MonoSingleton.h"
 #include "services/ads/OnAdEvent.h"
+#include "services/settings/GameSetting.h"
 
+#include <memory>
 #include <string>
+
+namespace Engine {
+class SimulatedAdNetwork;
+struct AdCallback;
+}  // namespace Engine
 
 namespace NorrikLab {
 
@@ -14,6 +21,9 @@ class AdsManager : public MonoSingleton<AdsManager> {
   BALTRIX_COMPONENT_NS(NorrikLab, AdsManager)
 
  public:
+  static constexpr float SHOW_FAILED_RETRY_DELAY = 0.1f;
+  static constexpr float SHOW_FAILED_RETRY_LIMIT = 30.0f;
+
   OnAdEvent OnInterstitialClicked, OnInterstitialDisplayed, OnInterstitialDisplayFailed, OnInterstitialLoaded,
       OnInterstitialHidden, OnInterstitialLoadFailed, OnInterstitialAdRevenuePaid, OnInterstitialNotReady;
   OnAdEvent OnRewardVideoClicked, OnRewardVideoDisplayed, OnRewardVideoDisplayFailed, OnRewardVideoLoaded,
@@ -22,10 +32,19 @@ class AdsManager : public MonoSingleton<AdsManager> {
   OnAdEvent OnBannerClicked, OnBannerLoaded, OnBannerLoadFailed, OnBannerAdExpanded, OnBannerAdCollapsed,
       OnBannerResultAdRevenuePaid;
 
+  // Handed over by the application before the first frame; without it the network is not started.
+  std::shared_ptr<const GameSetting> kGameSetting;
+  bool kIsInterstitialActive = true;
+  bool kIsRewardVideoActive = true;
+  bool kIsBannerActive = true;
+
   // Placement identifiers in use; empty when the format was not prepared.
   std::string interstitialAdUnitId;
   std::string rewardedAdUnitId;
   std::string bannerAdUnitId;
+  bool mIsBannerShowing = false;
+  bool mIsRewardVideoFailedTryAgain = false;
+  float mRewardVideoFailedTime = 0;
 
   void AdsInitialize();
   bool IsInterstitialReady();
@@ -38,8 +57,19 @@ class AdsManager : public MonoSingleton<AdsManager> {
   void ShowBanner();
   void HideBanner();
 
+  void Update() override;
   void Fields(Engine::FieldVisitor& v) override;
   void Methods(Engine::MethodVisitor& m) override;
+
+ private:
+  Engine::SimulatedAdNetwork& Network();
+  void OnSdkInitialized();
+  void OnCallback(const Engine::AdCallback& ad);
+  void OnInterstitialCallback(const Engine::AdCallback& ad);
+  void OnRewardedCallback(const Engine::AdCallback& ad);
+  void OnBannerCallback(const Engine::AdCallback& ad);
+  void RetryRewardedAd();
+  bool Ready(const std::string& unit, const char* inactive, const char* notLoaded);
 };
 
 }  // namespace NorrikLab
