@@ -109,6 +109,7 @@ TEST_F(Screenshots, AtlasesGoUpOnceUntilTheyChange) {
   pass.Draw(world(), {540, 960});
   const int first = pass.uploads();
   EXPECT_GE(first, 2) << "the sprites and the font";
+  Steps(30);
   pass.Draw(world(), {540, 960});
   EXPECT_EQ(pass.uploads(), first);
 }
