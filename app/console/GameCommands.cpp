@@ -8,6 +8,7 @@ void AddGameCommands(Console& console, Session& session) {
   AddPointerCommands(console, session);
   AddSoundsCommand(console, session);
   AddScreenshotCommand(console, session);
+  AddAdsCommand(console, session);
 }
 
 }  // namespace Baltrix::App

@@ -16,6 +16,9 @@ class Console;
 class Session;
 
 void AddInspectorCommands(Console& console, Session& session);
+// `ads fill|nofill|loadfail|showfail` sets how the simulated ad network answers; `ads close`
+// closes the advertisement on screen.
+void AddAdsCommand(Console& console, Session& session);
 void AddObjectCommand(Console& console, Session& session);
 void AddPointerCommands(Console& console, Session& session);
 void AddSoundsCommand(Console& console, Session& session);
