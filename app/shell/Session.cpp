@@ -11,6 +11,8 @@
 #include "platform/scene/AssetsDir.h"
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/sdk/GameServicesStore.h"
+#include "platform/sdk/RumbleVibrationBackend.h"
+#include "platform/sdk/Vibrator.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsFlyerController.h"
 #include "services/analytics/FacebookAnalyticsController.h"
@@ -78,6 +80,9 @@ Session::Session(const Options& options, QuitSignals& signals)
   if (!mode.headless) {
     try {
       display_ = std::make_unique<Display>(world_, mode.offscreen, options.fullscreen, dataDir_);
+      // A player at a window feels vibrations on a gamepad that can rumble; tests keep the record.
+      if (!mode.offscreen)
+        world_.Service<Engine::Vibrator>().SetBackend(std::make_unique<Engine::RumbleVibrationBackend>());
     } catch (const std::exception& e) {
       mode = {true, false, std::string("cannot open a window (") + e.what() + "): running headless"};
     }
