@@ -6,6 +6,7 @@
 #include "data/tables/TableManager.h"
 #include "flow/CameraManager.h"
 #include "flow/GameManager.h"
+#include "flow/GameSingletons.h"
 #include "flow/SoundManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/pool/PoolManager.h"
@@ -18,21 +19,6 @@
 
 namespace Baltrix::bench {
 
-inline void ResetSingletons() {
-  TableManager::ResetForTests();
-  Table_BallManager::ResetForTests();
-  Table_ConfigManager::ResetForTests();
-  Table_Laser_TurretManager::ResetForTests();
-  Table_StageManager::ResetForTests();
-  Table_Timer_TurretManager::ResetForTests();
-  Table_TrackManager::ResetForTests();
-  GameManager::ResetForTests();
-  SoundManager::ResetForTests();
-  CameraManager::ResetForTests();
-  PoolManager::ResetForTests();
-  PlayerController::ResetForTests();
-}
-
 struct HeadlessGame {
   Engine::PrefsStore prefs;
   std::unique_ptr<Engine::World> world;
@@ -40,7 +26,7 @@ struct HeadlessGame {
   HeadlessGame() {
     Engine::Debug::SetEcho(false);
     prefs.MakeCurrent();
-    ResetSingletons();
+    ResetGameSingletons();
     world = std::make_unique<Engine::World>();
     const auto assets = Engine::FindAssetsDir();
     world->Service<Engine::TemplateLibrary>().LoadDirectory(assets / "templates");
@@ -49,7 +35,7 @@ struct HeadlessGame {
   }
   ~HeadlessGame() {
     world.reset();
-    ResetSingletons();
+    ResetGameSingletons();
   }
 };
 

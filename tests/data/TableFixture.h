@@ -2,6 +2,7 @@
 // A world with a TableManager built from rows given in the test; the class-wide singleton slots
 // are reset around each test.
 #include "data/tables/TableManager.h"
+#include "data/tables/TableSingletons.h"
 #include "platform/core/World.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,6 @@
 #include <memory>
 
 namespace Baltrix::testing {
-
-inline void ResetTableSingletons() {
-  TableManager::ResetForTests();
-  Table_BallManager::ResetForTests();
-  Table_ConfigManager::ResetForTests();
-  Table_Laser_TurretManager::ResetForTests();
-  Table_StageManager::ResetForTests();
-  Table_Timer_TurretManager::ResetForTests();
-  Table_TrackManager::ResetForTests();
-}
 
 inline Table_StageJson Stage(int index, ThemaColor thema, int charter, int stage) {
   Table_StageJson s;

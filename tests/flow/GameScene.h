@@ -4,6 +4,7 @@
 #include "data/tables/TableManager.h"
 #include "flow/CameraManager.h"
 #include "flow/GameManager.h"
+#include "flow/GameSingletons.h"
 #include "flow/SoundManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/pool/PoolManager.h"
@@ -40,16 +41,7 @@ class GameScene : public ::testing::Test {
     Engine::Debug::SetEcho(true);
   }
 
-  static void ResetSingletons() {
-    ResetTableSingletons();
-    GameManager::ResetForTests();
-    SoundManager::ResetForTests();
-    CameraManager::ResetForTests();
-    PoolManager::ResetForTests();
-    PlayerController::ResetForTests();
-    NorrikLab::AdsManager::ResetForTests();
-    NorrikInterstitialAdsController::ResetForTests();
-  }
+  static void ResetSingletons() { ResetGameSingletons(); }
 
   // Loads the scene and runs the first frame, with its start steps.
   void Start() {

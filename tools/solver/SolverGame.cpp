@@ -12,8 +12,7 @@
 #include "platform/scene/AssetsDir.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TemplateLibrary.h"
-#include "services/ads/AdsManager.h"
-#include "services/pacing/NorrikInterstitialAdsController.h"
+#include "flow/GameSingletons.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -21,23 +20,6 @@
 namespace Baltrix::Levels {
 
 namespace {
-
-void ResetSingletons() {
-  TableManager::ResetForTests();
-  Table_BallManager::ResetForTests();
-  Table_ConfigManager::ResetForTests();
-  Table_Laser_TurretManager::ResetForTests();
-  Table_StageManager::ResetForTests();
-  Table_Timer_TurretManager::ResetForTests();
-  Table_TrackManager::ResetForTests();
-  GameManager::ResetForTests();
-  SoundManager::ResetForTests();
-  CameraManager::ResetForTests();
-  PoolManager::ResetForTests();
-  PlayerController::ResetForTests();
-  NorrikLab::AdsManager::ResetForTests();
-  NorrikInterstitialAdsController::ResetForTests();
-}
 
 constexpr std::uint32_t kSeed = 1;
 
@@ -53,7 +35,7 @@ SolverGame::SolverGame(std::optional<MapDeployInfo> layouts) : layouts_(std::mov
 
 void SolverGame::Load() {
   world_.reset();
-  ResetSingletons();
+  ResetGameSingletons();
   world_ = std::make_unique<Engine::World>();
   const auto assets = Engine::FindAssetsDir();
   world_->Service<Engine::TemplateLibrary>().LoadDirectory(assets / "templates");
@@ -66,7 +48,7 @@ void SolverGame::Load() {
 
 SolverGame::~SolverGame() {
   world_.reset();
-  ResetSingletons();
+  ResetGameSingletons();
 }
 
 int SolverGame::StageCount() const {
