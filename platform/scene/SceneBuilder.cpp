@@ -88,6 +88,10 @@ struct SceneBuilder::Source {
   std::string file;
   Json document;
   std::vector<GameObject*> roots;
+  // An included file shares the roots of the file that includes it, so rooted paths
+  // ("/Canvas/...") mean the same in both; its own file name stays for messages.
+  Source* scope = this;
+  const Source* includedBy = nullptr;
 };
 
 SceneBuilder::SceneBuilder(World& world, TemplateLookup templates) : world_(world), templates_(std::move(templates)) {}
@@ -121,6 +125,29 @@ GameObject& SceneBuilder::BuildRoot(const Json& node, std::string path, Transfor
   return BuildNode(*sources_.back(), node, path, parent, 0);
 }
 
+SceneBuilder::Source& SceneBuilder::Include(Source& source, const Json& node, const std::string& path) {
+  const std::string at = path + "/include";
+  if (node.size() != 1) throw SceneError(source.file, Where(path), "an include has no other keys");
+  const Json& name = node["include"];
+  if (!name.is_string() || name.get<std::string>().empty())
+    throw SceneError(source.file, at, "expected a file name");
+  const std::filesystem::path file = std::filesystem::path(source.file).parent_path() / name.get<std::string>();
+  for (const Source* s = &source; s; s = s->includedBy)
+    if (std::filesystem::path(s->file).lexically_normal() == file.lexically_normal())
+      throw SceneError(source.file, at, "'" + name.get<std::string>() + "' includes itself");
+  std::string text;
+  try {
+    text = ReadFile(file);
+  } catch (const SceneError&) {
+    throw SceneError(source.file, at, "cannot read '" + file.string() + "'");
+  }
+  Parse(text, file.string());
+  Source& included = *sources_.back();
+  included.scope = source.scope;
+  included.includedBy = &source;
+  return included;
+}
+
 GameObject& SceneBuilder::BuildNode(Source& source, const Json& node, const std::string& path, Transform* parent,
                                     int depth) {
   const bool root = depth == 0;
@@ -128,6 +155,10 @@ GameObject& SceneBuilder::BuildNode(Source& source, const Json& node, const std:
   if (depth > kMaxDepth)
     throw SceneError(source.file, path, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
   if (!node.is_object()) throw SceneError(source.file, Where(path), "expected an object");
+  if (node.contains("include")) {
+    Source& included = Include(source, node, path);
+    return BuildNode(included, included.document, "", parent, depth);
+  }
   if (!node.contains("name")) throw SceneError(source.file, Where(path), "missing \"name\"");
   NodeHeader h;
   const JsonFieldReader::Context context{source.file, nullptr, '/'};
@@ -140,7 +171,7 @@ GameObject& SceneBuilder::BuildNode(Source& source, const Json& node, const std:
   if (root) {
     // Nothing has been added yet, so this only keeps the subtree from waking while it is built.
     go.SetActive(false);
-    source.roots.push_back(&go);
+    source.scope->roots.push_back(&go);
     roots_.push_back({Ref<GameObject>(go), h.active});
   } else {
     go.SetActive(h.active);
@@ -189,7 +220,7 @@ void SceneBuilder::BuildComponents(Source& source, GameObject& go, const Json& l
 
 void SceneBuilder::ReadFields() {
   for (const Pending& p : pending_) {
-    FileRefResolver refs(p.component->gameObject(), p.source->roots, templates_);
+    FileRefResolver refs(p.component->gameObject(), p.source->scope->roots, templates_);
     const JsonFieldReader::Context context{p.source->file, &refs, '/'};
     JsonFieldReader reader(context, *p.node, p.path, p.component->ClassName());
     p.component->Fields(reader);

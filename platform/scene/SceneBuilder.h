@@ -3,7 +3,9 @@
 // component (each root held inactive), then every field, so that a reference may name any object
 // of the file, before or after it. Creation steps run only when the caller activates the roots.
 // Any fault throws SceneError naming the file and JSON path; Discard() then removes what was
-// built, so a bad file leaves nothing half made.
+// built, so a bad file leaves nothing half made. Wherever an object may stand, {"include":
+// "screens/shop.json"} builds the one object of that file (a path relative to the including file)
+// as if it were written there.
 #include "platform/core/Ref.h"
 #include "platform/scene/JsonFieldReader.h"
 
@@ -60,6 +62,8 @@ class SceneBuilder {
 
   // `depth` 0 is a root of the file.
   GameObject& BuildNode(Source& source, const Json& node, const std::string& path, Transform* parent, int depth);
+  // Reads the file that {"include": "name"} names, relative to the including file.
+  Source& Include(Source& source, const Json& node, const std::string& path);
   void BuildComponents(Source& source, GameObject& go, const Json& list, const std::string& path);
 
   World& world_;

@@ -1,9 +1,13 @@
 #include "TestComponents.h"
 
+#include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TemplateLibrary.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace Engine;
 using Probes::Probe;
@@ -46,4 +50,61 @@ TEST(SceneLoadTest, BuildsEverythingThenWakesRootsInFileOrder) {
   world.Step(1.0f / 60);
   EXPECT_EQ(log, (std::vector<std::string>{"Manager.Awake", "Canvas.Awake", "StartBtn.Awake", "Off.Awake",
                                            "Canvas.Start", "StartBtn.Start"}));
+}
+
+namespace {
+// A scene folder on disk, removed with the test.
+struct SceneFolder {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("baltrix-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  SceneFolder() { std::filesystem::create_directories(dir / "screens"); }
+  ~SceneFolder() { std::filesystem::remove_all(dir); }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
+};
+}  // namespace
+
+TEST(SceneLoadTest, IncludedFilesBuildInPlaceAndShareRootedPaths) {
+  SceneFolder folder;
+  folder.Write("screens/shop.json", R"({"name": "Shop", "children": [
+    {"name": "BuyBtn", "components": [{"type": "Turret", "Barrel": "/Manager", "Partner": "../Exit"}]},
+    {"name": "Exit", "components": [{"type": "Probe"}]}]})");
+  folder.Write("game.json", R"({"objects": [
+    {"name": "Manager", "components": [{"type": "Probe", "Other": "/Canvas/Shop/Exit"}]},
+    {"name": "Canvas", "children": [{"include": "screens/shop.json"}]}]})");
+  World world;
+  LoadScene(world, folder.dir / "game.json");
+
+  GameObject* buy = world.Find("BuyBtn");
+  ASSERT_NE(buy, nullptr);
+  EXPECT_EQ(buy->transform().parent()->gameObject().name, "Shop");
+  EXPECT_EQ(world.Find("Shop")->transform().parent()->gameObject().name, "Canvas");
+  auto* turret = buy->GetComponent<Turret>();
+  EXPECT_EQ(turret->awakeBarrel, world.Find("Manager"));
+  EXPECT_EQ(turret->Partner.get(), world.Find("Exit")->GetComponent<Probe>());
+  EXPECT_EQ(world.Find("Manager")->GetComponent<Probe>()->Other.get(), world.Find("Exit")->GetComponent<Probe>());
+}
+
+TEST(SceneLoadTest, BadIncludesNameTheFileAndLeaveNothing) {
+  SceneFolder folder;
+  folder.Write("loop.json", R"({"name": "Loop", "children": [{"include": "loop.json"}]})");
+  folder.Write("broken.json", R"({"name": "Broken", "components": [{"type": "Nope"}]})");
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"include": "missing.json"})", "game.json: /objects/0/include: cannot read '"},
+      {R"({"include": "loop.json"})", "loop.json: /children/0/include: 'loop.json' includes itself"},
+      {R"({"include": "broken.json", "name": "X"})", "game.json: /objects/0: an include has no other keys"},
+      {R"({"include": "broken.json"})", "broken.json: /components/0/type: unknown component type 'Nope'"},
+  };
+  for (const auto& [object, message] : cases) {
+    SCOPED_TRACE(object);
+    folder.Write("game.json", R"({"objects": [)" + object + "]}");
+    World world;
+    try {
+      LoadScene(world, folder.dir / "game.json");
+      ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(world.ObjectCount(), 0u);
+  }
 }
