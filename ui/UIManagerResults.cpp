@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/review/NorrikRequestReviewController.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -164,6 +165,12 @@ void UIManager::OnGoHome() {
   game->OnInitializeSetting();
   OnTitleUI_Setting();
   game->SetPlayerData();
+  if (NorrikRequestReviewController* review = NorrikRequestReviewController::Instance()) {
+    const auto closePopup = [] {
+      if (NorrikRequestReviewController* r = NorrikRequestReviewController::Instance()) SetShown(r->GoReqReviewPopup, false);
+    };
+    if (!review->IsRequestReview(game->PlayerStage, closePopup)) SetShown(review->GoReqReviewPopup, false);
+  }
 }
 
 }  // namespace Baltrix

@@ -12,13 +12,15 @@
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/sdk/GameServicesStore.h"
 #include "platform/sdk/RumbleVibrationBackend.h"
+#include "platform/sdk/SimulatedAdNetwork.h"
 #include "platform/sdk/Vibrator.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsFlyerController.h"
 #include "services/analytics/FacebookAnalyticsController.h"
 #include "services/analytics/GameAnalyticsController.h"
 #include "services/notifications/NotificationManager.h"
-#include "services/pacing/NorrikInterstitialAdsController.h"
+#include "services/pacing/InterstitialPacingSettings.h"
 #include "services/review/NorrikRequestReviewController.h"
 #include "services/social/SocialManager.h"
 #include "ui/UIManager.h"
@@ -55,9 +57,13 @@ std::shared_ptr<const NorrikLab::GameSetting> LoadGameSetting(const Options& opt
 }
 
 // The outside services of the game scene, each on an object of its own name; the analytics
-// providers sit on the manager's object before it, as it collects them when it is created.
-void AddServiceObjects(Engine::World& world, const std::shared_ptr<const NorrikLab::GameSetting>& setting) {
+// providers sit on the manager's object before it, as it collects them when it is created. A
+// settings file that cannot be read is logged and its service runs on what it has: the network
+// on its defaults, the pacing without a schedule (it then never asks for an interstitial).
+void AddServiceObjects(Engine::World& world, const Options& options, bool playerAtWindow) {
   if (!world.FindObjectOfClass("GameManager")) return;
+  const std::shared_ptr<const NorrikLab::GameSetting> setting = LoadGameSetting(options);
+  const fs::path settings = Engine::FindAssetsDir(options.assetsDir) / "settings";
   Engine::GameObject& analytics = world.CreateGameObject("AnalyticsManager");
   analytics.AddComponent<NorrikLab::AppsFlyerController>();
   analytics.AddComponent<NorrikLab::GameAnalyticsController>();
@@ -66,7 +72,24 @@ void AddServiceObjects(Engine::World& world, const std::shared_ptr<const NorrikL
   world.CreateGameObject("SocialManager").AddComponent<NorrikLab::SocialManager>();
   world.CreateGameObject("NotificationManager").AddComponent<NorrikLab::NotificationManager>();
   world.CreateGameObject("NorrikRequestReviewController").AddComponent<NorrikRequestReviewController>();
-  world.CreateGameObject("NorrikInterstitialAdsController").AddComponent<NorrikInterstitialAdsController>();
+
+  auto& network = world.Service<Engine::SimulatedAdNetwork>();
+  // A player at a window closes an interstitial; the network answers from a thread as an SDK would.
+  network.interstitialWaitsForClose = playerAtWindow;
+  network.loadOnWorkerThread = playerAtWindow;
+  try {
+    network.ReadSettings(settings / "SimulatedAdNetwork.json");
+  } catch (const std::exception& e) {
+    Engine::Debug::LogWarning(std::string("ad network settings not loaded, using defaults: ") + e.what());
+  }
+  world.CreateGameObject("AdsManager").AddComponent<NorrikLab::AdsManager>().kGameSetting = setting;
+  InterstitialPacingSettings pacing;
+  try {
+    pacing = InterstitialPacingSettings::Load(settings / "InterstitialPacing.json");
+  } catch (const std::exception& e) {
+    Engine::Debug::LogWarning(std::string("interstitial schedule not loaded: ") + e.what());
+  }
+  pacing.AddController(world);
 }
 }  // namespace
 
@@ -95,7 +118,7 @@ Session::Session(const Options& options, QuitSignals& signals)
   world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
   if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
   LoadStartScene(world_, options);
-  AddServiceObjects(world_, LoadGameSetting(options));
+  AddServiceObjects(world_, options, display_ && !display_->offscreen());
   if (Baltrix::UIManager* ui = Baltrix::UIManager::Instance()) ui->DebugOperations = options.debug;
   if (options.stage) world_.CreateGameObject("StageJump").AddComponent<StageJump>().stage = *options.stage;
 }

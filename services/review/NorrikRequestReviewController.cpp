@@ -1,5 +1,6 @@
 #include "services/review/NorrikRequestReviewController.h"
 
+#include "foundation/utility/GameUtility.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Methods.h"
@@ -73,7 +74,7 @@ bool NorrikRequestReviewController::IsRequestEnough() const {
 void NorrikRequestReviewController::Awake() {
   MonoSingletonDontDestory::Awake();
   HidePopup();
-  if (PopupTextChanged) PopupTextChanged(PopupText());
+  if (TxtPopup) TxtPopup->text = PopupText();
   LastAccessTime = Engine::Clock::Now();
   const std::string key = ProjectKey();
   PfKeyAcceptReview = "acceptreview" + key;
@@ -141,6 +142,7 @@ void NorrikRequestReviewController::OnClickReviewNo() {
 }
 
 void NorrikRequestReviewController::OnClickStar(std::int32_t starIdx) {
+  if (GameUtility::OutOfRange(0, &GoStarList)) return;
   for (std::size_t i = 0; i < GoStarList.size(); ++i)
     if (GoStarList[i]) GoStarList[i]->SetActive(starIdx >= static_cast<std::int32_t>(i));
 }
@@ -198,6 +200,7 @@ void NorrikRequestReviewController::OnApplicationQuit() {
 void NorrikRequestReviewController::Fields(Engine::FieldVisitor& v) {
   Engine::Field(v, "Data", Data);
   Engine::Field(v, "GoReqReviewPopup", GoReqReviewPopup);
+  Engine::Field(v, "TxtPopup", TxtPopup);
   Engine::Field(v, "GoStarList", GoStarList);
   Engine::Field(v, "StoreHost", StoreHost);
   Engine::Field(v, "PackageName", PackageName);

@@ -1,11 +1,12 @@
 #pragma once
 // Asks the player to rate the game, after chosen stages or after some accumulated play time, at
 // most MaxRequestCount times and never again once accepted. Its memory lives in the preference
-// store under four keys derived from StoreURL. The popup panel is the screens' own: they bind
-// its buttons to OnClickReviewOk/No/Star and draw the text handed to PopupTextChanged.
+// store under four keys derived from StoreURL. The popup is a scene panel whose buttons call
+// OnClickReviewOk/No/Star; the controller shows and hides it and writes its text label.
 #include "foundation/singleton/MonoSingletonDontDestory.h"
 #include "platform/core/Fields.h"
 #include "platform/os/Clock.h"
+#include "platform/ui/Text.h"
 
 #include <functional>
 #include <string>
@@ -28,9 +29,9 @@ class NorrikRequestReviewController : public MonoSingletonDontDestory<NorrikRequ
 
   // Scene references; any may be empty.
   Engine::Ref<Engine::GameObject> GoReqReviewPopup;
+  // Receives StrPopupText with its "\n" pairs turned into line breaks.
+  Engine::Ref<Engine::Text> TxtPopup;
   std::vector<Engine::Ref<Engine::GameObject>> GoStarList;
-  // The popup's text label: receives StrPopupText with its "\n" pairs turned into line breaks.
-  std::function<void(const std::string&)> PopupTextChanged;
   std::string PopupText() const;
 
   ReqReviewData Data;

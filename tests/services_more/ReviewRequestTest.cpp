@@ -138,21 +138,38 @@ TEST_F(ReviewRequestTest, OnlyAnHttpsStorePageIsOpened) {
 
 TEST_F(ReviewRequestTest, StarsLightUpToThePressedOneAndTheTextBreaksLines) {
   auto& review = Make(Mode::Stage, 5);
+  review.OnClickStar(2);  // no stars: nothing to do
   std::vector<Engine::GameObject*> stars;
   for (int i = 0; i < 5; ++i) {
     stars.push_back(&world.CreateGameObject("Star" + std::to_string(i)));
     review.GoStarList.emplace_back(stars.back());
   }
   review.GoStarList[1] = nullptr;  // a missing star is skipped
-  review.OnClickStar(2);
-  const bool expected[] = {true, true, true, false, false};
-  for (int i = 0; i < 5; ++i)
-    if (i != 1) {
-      EXPECT_EQ(stars[i]->activeSelf(), expected[i]) << i;
+  struct Case {
+    std::int32_t pressed;
+    bool shown[5];
+  };
+  const Case cases[] = {{2, {true, true, true, false, false}}, {4, {true, true, true, true, true}},
+                        {0, {true, false, false, false, false}}, {-1, {false, false, false, false, false}}};
+  for (const Case& c : cases) {
+    review.OnClickStar(c.pressed);
+    for (int i = 0; i < 5; ++i) {
+      if (i == 1) continue;
+      EXPECT_EQ(stars[i]->activeSelf(), c.shown[i]) << "pressed " << c.pressed << ", star " << i;
     }
+  }
+}
 
+TEST_F(ReviewRequestTest, TheLabelGetsTheTextWithLineBreaksWhenTheSceneCreatesIt) {
+  // As the scene loads it: fields set first, the creation step when the object becomes active.
+  Engine::GameObject& go = world.CreateGameObject("Review");
+  go.SetActive(false);
+  auto& review = go.AddComponent<NorrikRequestReviewController>();
+  Engine::GameObject& label = world.CreateGameObject("Label");
+  review.TxtPopup = &label.AddComponent<Engine::Text>();
   review.Data.StrPopupText = "재미있게 즐기셨나요?\\n별점을 남겨 주세요.\\n";
-  EXPECT_EQ(review.PopupText(), "재미있게 즐기셨나요?\n별점을 남겨 주세요.\n");
+  go.SetActive(true);
+  EXPECT_EQ(review.TxtPopup->text, "재미있게 즐기셨나요?\n별점을 남겨 주세요.\n");
 }
 
 }  // namespace
