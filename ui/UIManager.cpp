@@ -212,6 +212,7 @@ void UIManager::Methods(Engine::MethodVisitor& m) {
   Method(m, "OnClickPause_SoundControl", &U::OnClickPause_SoundControl);
   Method(m, "OnClickPause_VibrateControl", &U::OnClickPause_VibrateControl);
   Method(m, "OnPauseUI_Setting", &U::OnPauseUI_Setting);
+  Method(m, "OnClickBack", &U::OnClickBack);
 }
 
 }  // namespace Baltrix

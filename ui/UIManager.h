@@ -154,6 +154,9 @@ class UIManager : public MonoSingleton<UIManager> {
   void OnClickPause_SoundControl();
   void OnClickPause_VibrateControl();
   void OnPauseUI_Setting();
+  // Escape or a gamepad's B: pauses a round, or closes the panel on top as its close button
+  // would (pause/settings, action points, shop); on the title and the results it does nothing.
+  void OnClickBack();
 
   // A game sent to the background while playing pauses, as on a phone.
   void OnApplicationFocus(bool hasFocus) override;

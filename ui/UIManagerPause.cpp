@@ -64,6 +64,28 @@ void UIManager::OnPauseUI_Setting() {
   SetShown(Pause_Panel, true);
 }
 
+namespace {
+bool Showing(const Engine::Ref<Engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+}  // namespace
+
+void UIManager::OnClickBack() {
+  // Nothing goes back under the input blocker or the waiting indicator, as no button can be hit.
+  if (Showing(Blcok_Panel) || Showing(Indicator_Panel)) return;
+  if (Showing(Pause_Panel)) {
+    OnPlayButtonSound();
+    OnClickPauseClose();
+  } else if (Showing(AP_Panel)) {
+    OnPlayButtonSound();
+    OnClickAP_Panel_Close();
+  } else if (Showing(Shop_Panel)) {
+    OnPlayButtonSound();
+    OnClickShopExit();
+  } else if (Showing(InGame_Panel)) {
+    OnPlayButtonSound();
+    OnPausePanelOpen(false);
+  }
+}
+
 void UIManager::OnApplicationFocus(bool hasFocus) {
   const GameManager* game = GameManager::Instance();
   // Only a running round pauses; an open pause panel stays as it is.

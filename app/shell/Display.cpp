@@ -7,6 +7,7 @@
 #include "platform/scene/AssetsDir.h"
 #include "platform/window/FrameLoop.h"
 #include "platform/window/WindowPlacement.h"
+#include "ui/UIManager.h"
 
 #include <future>
 
@@ -34,6 +35,9 @@ Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const st
   renderer_ = std::make_unique<Engine::GlRenderer>();
   if (offscreen) return;  // the headless sound record stays, for tests
   events_ = std::make_unique<Engine::WindowEvents>(world_, *window_);
+  events_->onBack = [] {
+    if (UIManager* ui = UIManager::Instance()) ui->OnClickBack();
+  };
   try {
     world_.Service<Engine::AudioService>().SetBackend(std::make_unique<Engine::SdlAudioBackend>(sounds.get()));
   } catch (const std::exception& e) {
