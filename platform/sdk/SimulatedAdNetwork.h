@@ -1,14 +1,23 @@
 #pragma once
 // Ad-mediation stand-in: loads take `loadLatency` seconds of real time, fill by `fillRate` and
-// by the console's mode, and a shown ad "plays" for `adDuration` real seconds, then closes by
-// itself (or at Close()). Every callback is queued and delivered from the frame loop, on the main
-// thread, never inside the call that caused it.
+// by the console's mode, and a shown ad plays as the test advertisement (TestAdvertisement) for
+// `adDuration` real seconds. A rewarded one counts down, pays its reward and closes; an
+// interstitial offers its close button after `closeButtonDelay` and closes by itself at the end,
+// unless `interstitialWaitsForClose` (a player at a window closes it). Close() is that button.
+// Every callback is queued and delivered from the frame loop, on the main thread, never inside
+// the call that caused it, also when `loadOnWorkerThread` simulates the loads on a thread.
 #include "platform/core/World.h"
+#include "platform/sdk/TestAdvertisement.h"
 
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -31,12 +40,22 @@ class SimulatedAdNetwork : public WorldService {
   static bool ParseMode(std::string_view text, Mode& mode);
 
   explicit SimulatedAdNetwork(World& world);
+  ~SimulatedAdNetwork() override;
 
   float loadLatency = 0.5f;
   float fillRate = 1.0f;
-  float adDuration = 3.0f;
+  float adDuration = 5.0f;
+  float closeButtonDelay = 3.0f;
+  bool interstitialWaitsForClose = false;
+  // Set before the first load.
+  bool loadOnWorkerThread = false;
   Mode mode = Mode::Fill;
   std::function<void(const AdCallback&)> callback;
+
+  // Reads loadLatency, fillRate, adDuration and closeButtonDelay from a JSON object; every key
+  // is optional, unknown keys and values out of range throw std::runtime_error naming the file
+  // and the key, leaving the network as it was.
+  void ReadSettings(const std::filesystem::path& file);
 
   // The start-up notification arrives on the next frame.
   void Initialize(std::string sdkKey, std::function<void()> onStarted);
@@ -58,10 +77,15 @@ class SimulatedAdNetwork : public WorldService {
   struct Timed {
     AdCallback ad;
     double dueAt;
+    double startedAt = 0;
   };
   void Step();
+  void Resolve(const AdCallback& ad);
   void Finish(const AdCallback& ad);
   void Queue(AdFormat format, AdCallbackKind kind, const std::string& unit, std::string errorCode = {});
+  void ShowOnScreen();
+  void LoadOnWorker(AdCallback ad);
+  void RunWorker(std::stop_token stop);
 
   World& world_;
   bool initialized_ = false;
@@ -71,6 +95,18 @@ class SimulatedAdNetwork : public WorldService {
   std::vector<std::string> ready_;
   std::vector<AdCallback> queued_;
   std::minstd_rand random_{1};
+  TestAdvertisement screen_;
+
+  // Loads on the worker thread: requests in, finished loads out, both under mutex_.
+  struct WorkerLoad {
+    AdCallback ad;
+    std::chrono::steady_clock::time_point dueAt;
+  };
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::deque<WorkerLoad> requested_;
+  std::vector<AdCallback> arrived_;
+  std::jthread worker_;
 };
 
 }  // namespace Engine
