@@ -1,7 +1,11 @@
 #include "ImageDifference.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 namespace Baltrix::testing {
@@ -38,6 +42,23 @@ ImageDifference Compare(const Engine::Image& a, const Engine::Image& b) {
     }
   d.meanBlock = total / blocks;
   return d;
+}
+
+void ExpectLooksLikeReference(const Engine::Image& shot, const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path out = fs::temp_directory_path() / ("baltrix-visual-" + name + ".png");
+  Engine::WritePng(shot, out);
+  const fs::path reference = fs::path(BALTRIX_VISUAL_REFERENCES) / (name + ".png");
+  const char* update = std::getenv("BALTRIX_UPDATE_REFERENCES");
+  if (!fs::exists(reference) || (update && std::string(update) == "1")) {
+    Engine::WritePng(shot, reference);
+    ADD_FAILURE() << "reference " << reference << " written: look at it, then commit it";
+    return;
+  }
+  // Small raster differences stay far below these; a moved element or a lost effect do not.
+  const ImageDifference d = Compare(shot, Engine::ReadPng(reference));
+  EXPECT_TRUE(d.sameSize && d.meanBlock <= 1.5 && d.worstBlock <= 40)
+      << name << ": " << d.Describe() << "; this run's picture is " << out;
 }
 
 }  // namespace Baltrix::testing

@@ -16,4 +16,9 @@ struct ImageDifference {
 
 ImageDifference Compare(const Engine::Image& a, const Engine::Image& b);
 
+// Compares `shot` loosely with reference/<name>.png; keeps the picture taken in the temp folder.
+// A missing reference, or any with BALTRIX_UPDATE_REFERENCES=1, is written from `shot` and the
+// test fails, so that someone looks at it before committing it.
+void ExpectLooksLikeReference(const Engine::Image& shot, const std::string& name);
+
 }  // namespace Baltrix::testing

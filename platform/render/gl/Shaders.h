@@ -1,6 +1,6 @@
 #pragma once
-// The renderer's GLSL sources: lit meshes, unlit coloured triangles (sky, ribbons, sprites) and
-// the interface (atlas texels tinted by vertex colour, in screen pixels).
+// The renderer's GLSL sources: lit meshes and unlit coloured triangles (sky, ribbons, sprites);
+// the interface's are in UIShaders.h.
 namespace Engine::Shaders {
 
 // Lighting is worked out per vertex and not interpolated across a face (`flat`): the faceted
@@ -69,28 +69,6 @@ inline constexpr const char* ColorFragment = R"(#version 330 core
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
-)";
-
-inline constexpr const char* UIVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;  // the interface's screen size in pixels, (0, 0) at the bottom left
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-inline constexpr const char* UIFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uAtlas;
-out vec4 fragColor;
-void main() { fragColor = texture(uAtlas, vUv) * vColor; }
 )";
 
 }  // namespace Engine::Shaders

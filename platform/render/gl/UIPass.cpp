@@ -3,15 +3,16 @@
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
 #include "platform/render/gl/Letterbox.h"
-#include "platform/render/gl/Shaders.h"
 #include "platform/ui/AtlasTexture.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UIDrawList.h"
 
 #include <cstddef>
 
 namespace Engine {
 
-UIPass::UIPass() : program_(Shaders::UIVertex, Shaders::UIFragment) {
+UIPass::UIPass() {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -25,6 +26,8 @@ UIPass::UIPass() : program_(Shaders::UIVertex, Shaders::UIFragment) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex), at(offsetof(UIDrawVertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIDrawVertex), at(offsetof(UIDrawVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex), at(offsetof(UIDrawVertex, uv1)));
   glBindVertexArray(0);
   // Batches on a texture nobody knows draw in their vertex colours.
   glGenTextures(1, &white_);
@@ -76,6 +79,40 @@ GLuint UIPass::Texture(World& world, const std::string& name) {
   return gpu.id;
 }
 
+GLuint UIPass::MaterialTexture(World& world, const std::string& name, Vector4& rect) {
+  rect = {0, 0, 1, 1};
+  if (name.empty()) return white_;
+  if (FindUITexture(world, name)) return Texture(world, name);
+  SpriteAtlas& sprites = world.Service<SpriteAtlas>();
+  const Sprite& sprite = sprites.Find(name);  // warns once for an unknown name
+  const Vector2 lo = sprites.UV(static_cast<float>(sprite.x), static_cast<float>(sprite.y));
+  const Vector2 hi = sprites.UV(static_cast<float>(sprite.x + sprite.width), static_cast<float>(sprite.y + sprite.height));
+  rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return Texture(world, std::string(Graphic::SpriteTexture));
+}
+
+void UIPass::SetUp(World& world, const UIDrawState& state, const GlProgram& program, const std::string& atlas) {
+  program.Use();
+  const Vector2 screen = world.Service<InputService>().screenSize;
+  glUniform2f(program.Uniform("uScreen"), screen.x, screen.y);
+  for (const auto& [name, value] : state.floats) glUniform1f(program.Uniform(name.c_str()), value);
+  for (const auto& [name, value] : state.vectors)
+    glUniform4f(program.Uniform(name.c_str()), value.x, value.y, value.z, value.w);
+  GLint unit = 1;
+  for (const auto& [property, texture] : state.textures) {
+    Vector4 rect;
+    const GLuint id = MaterialTexture(world, texture, rect);
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, id);
+    glUniform1i(program.Uniform(property.c_str()), unit);
+    glUniform4f(program.Uniform((property + "_Rect").c_str()), rect.x, rect.y, rect.z, rect.w);
+    ++unit;
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, Texture(world, atlas));
+  glUniform1i(program.Uniform("_MainTex"), 0);
+}
+
 void UIPass::Draw(World& world, Vector2 viewport) {
   const std::vector<UICanvasDraw> canvases = BuildUIDrawList(world);
   const Vector2 screen = world.Service<InputService>().screenSize;
@@ -118,10 +155,6 @@ void UIPass::Draw(World& world, Vector2 viewport) {
   glEnable(GL_BLEND);
   // The picture's own alpha stays opaque where the interface is translucent.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
-  glUniform2f(program_.Uniform("uScreen"), screen.x, screen.y);
-  glUniform1i(program_.Uniform("uAtlas"), 0);
-  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UIDrawVertex)), vertices.data(),
@@ -129,7 +162,8 @@ void UIPass::Draw(World& world, Vector2 viewport) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STREAM_DRAW);
   for (const Run& r : runs) {
-    glBindTexture(GL_TEXTURE_2D, Texture(world, r.batch->texture));
+    const UIDrawState state = programs_.library().StateOf(r.batch->material.get());
+    SetUp(world, state, programs_.ProgramOf(state), r.batch->texture);
     glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(r.batch->indices.size()), GL_UNSIGNED_INT,
                              reinterpret_cast<void*>(r.firstIndex * sizeof(std::uint32_t)), r.baseVertex);
   }

@@ -2,9 +2,11 @@
 // Draws the interface over the 3D picture: the letterbox bars the canvases leave are cleared to
 // black, then every canvas's batches in order, one draw call each, alpha-blended with no depth, in
 // the interface's screen pixels stretched over the viewport. An atlas goes to the GPU again only
-// when its version changed. Materials draw with the plain shader. Needs a current GL context.
+// when its version changed. A batch with a material draws with the variant of the UI shader it
+// names (the plain shader without one), its properties set and its textures bound after the
+// atlas. Needs a current GL context.
 #include "platform/core/Math.h"
-#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/UIProgramCache.h"
 
 #include <epoxy/gl.h>
 
@@ -27,6 +29,8 @@ class UIPass {
   void Draw(World& world, Vector2 viewport);
   // How many atlas uploads were made so far (each a changed version).
   int uploads() const { return uploads_; }
+  // How many shader variants have been compiled so far.
+  int programs() const { return programs_.compiled(); }
 
  private:
   struct GpuTexture {
@@ -36,8 +40,12 @@ class UIPass {
   };
   GLuint Texture(World& world, const std::string& name);
   void Upload(const AtlasTexture& atlas, GpuTexture& gpu);
+  // A material's texture: an atlas by its name, else a sprite of the sprite atlas; and the part of
+  // the texture it covers (uv min, uv size).
+  GLuint MaterialTexture(World& world, const std::string& name, Vector4& rect);
+  void SetUp(World& world, const UIDrawState& state, const GlProgram& program, const std::string& atlas);
 
-  GlProgram program_;
+  UIProgramCache programs_;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   std::unordered_map<std::string, GpuTexture> textures_;
   int uploads_ = 0;

@@ -1,0 +1,25 @@
+#pragma once
+// The interface of the mesh-effects picture, built into a world whose screen it sets to
+// 400x600 with one canvas unit per pixel: a red-to-blue gradient label (centre (200, 530)), the
+// same text through the halftone material (200, 430), a sheared banner (200, 310; 200x60, 30°)
+// and a 4x4 checker bent by a free quad. Kept apart from the test because the UI's Image and
+// the renderer's picture are both called Engine::Image.
+#include "platform/core/Math.h"
+
+#include <array>
+
+namespace Engine {
+class World;
+}
+
+namespace Baltrix::testing {
+
+inline constexpr int kMeshFxWidth = 400, kMeshFxHeight = 600;
+inline constexpr int kCheckerCells = 4;
+
+// The checker's corners on the screen (y up): bottom-left, top-left, top-right, bottom-right.
+std::array<Engine::Vector2, 4> BuildMeshEffectsScene(Engine::World& world);
+// Another halftone label with the same settings as the first.
+void AddHalftoneLabel(Engine::World& world, Engine::Vector2 at);
+
+}  // namespace Baltrix::testing
