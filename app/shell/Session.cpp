@@ -11,6 +11,7 @@
 #include "platform/scene/AssetsDir.h"
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/sdk/GameServicesStore.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/RumbleVibrationBackend.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
 #include "platform/sdk/Vibrator.h"
@@ -21,7 +22,6 @@
 #include "services/analytics/GameAnalyticsController.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/pacing/InterstitialPacingSettings.h"
-#include "services/review/NorrikRequestReviewController.h"
 #include "services/social/SocialManager.h"
 #include "ui/UIManager.h"
 
@@ -60,6 +60,7 @@ std::shared_ptr<const NorrikLab::GameSetting> LoadGameSetting(const Options& opt
 // providers sit on the manager's object before it, as it collects them when it is created. A
 // settings file that cannot be read is logged and its service runs on what it has: the network
 // on its defaults, the pacing without a schedule (it then never asks for an interstitial).
+// The review controller is not among them: it is the scene's own, on its popup.
 void AddServiceObjects(Engine::World& world, const Options& options, bool playerAtWindow) {
   if (!world.FindObjectOfClass("GameManager")) return;
   const std::shared_ptr<const NorrikLab::GameSetting> setting = LoadGameSetting(options);
@@ -71,7 +72,6 @@ void AddServiceObjects(Engine::World& world, const Options& options, bool player
   analytics.AddComponent<NorrikLab::FacebookAnalyticsController>();
   world.CreateGameObject("SocialManager").AddComponent<NorrikLab::SocialManager>();
   world.CreateGameObject("NotificationManager").AddComponent<NorrikLab::NotificationManager>();
-  world.CreateGameObject("NorrikRequestReviewController").AddComponent<NorrikRequestReviewController>();
 
   auto& network = world.Service<Engine::SimulatedAdNetwork>();
   // A player at a window closes an interstitial; the network answers from a thread as an SDK would.
@@ -103,9 +103,12 @@ Session::Session(const Options& options, QuitSignals& signals)
   if (!mode.headless) {
     try {
       display_ = std::make_unique<Display>(world_, mode.offscreen, options.fullscreen, dataDir_);
-      // A player at a window feels vibrations on a gamepad that can rumble; tests keep the record.
-      if (!mode.offscreen)
+      // A player at a window feels vibrations on a gamepad that can rumble and sees notifications
+      // on the desktop; tests keep the record.
+      if (!mode.offscreen) {
         world_.Service<Engine::Vibrator>().SetBackend(std::make_unique<Engine::RumbleVibrationBackend>());
+        world_.Service<Engine::LocalNotifications>().UseDesktopNotifier();
+      }
     } catch (const std::exception& e) {
       mode = {true, false, std::string("cannot open a window (") + e.what() + "): running headless"};
     }

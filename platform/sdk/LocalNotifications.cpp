@@ -1,6 +1,10 @@
 #include "platform/sdk/LocalNotifications.h"
 
+#include "platform/core/Log.h"
+#include "platform/os/DetachedProcess.h"
+
 #include <algorithm>
+#include <cstring>
 
 namespace Engine {
 
@@ -34,6 +38,24 @@ void LocalNotifications::DeliverDue() {
     if (show) show(*it);
   }
   pending_.erase(due, pending_.end());
+}
+
+std::vector<std::string> LocalNotifications::DesktopCommand(const std::string& program,
+                                                           const LocalNotification& notification) {
+  return {program, "--", notification.title, notification.text};
+}
+
+bool LocalNotifications::UseDesktopNotifier() {
+  const auto program = FindOnPath("notify-send");
+  if (!program) {
+    Debug::Log("notify-send is not on PATH: notifications are only recorded");
+    return false;
+  }
+  show = [program = program->string()](const LocalNotification& notification) {
+    if (const int err = StartDetached(DesktopCommand(program, notification)); err != 0)
+      Debug::LogWarning("could not show a notification on the desktop: " + std::string(std::strerror(err)));
+  };
+  return true;
 }
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 // Local-notifications stand-in. Scheduled notifications wait for their delay of the world's real
 // time, checked every frame; one still pending when due moves to `delivered` and is handed to
-// `show` (the desktop's notifier, when the application sets one). Initialise with the cancel flag
-// drops every pending one into `cancelled`.
+// `show` (the desktop's notifier once UseDesktopNotifier found one). Initialise with the cancel
+// flag drops every pending one into `cancelled`; one already on the desktop stays there.
 #include "platform/core/World.h"
 
 #include <chrono>
@@ -32,6 +32,12 @@ class LocalNotifications : public WorldService {
   std::vector<LocalNotification> delivered;
   std::vector<LocalNotification> cancelled;
   std::function<void(const LocalNotification&)> show;
+
+  // Shows due notifications on the desktop through `notify-send` when it is on PATH; false (and
+  // they are only recorded) when it is not.
+  bool UseDesktopNotifier();
+  // The notifier's argument vector: options, then "--" so that no title or text is taken for one.
+  static std::vector<std::string> DesktopCommand(const std::string& program, const LocalNotification& notification);
 
  private:
   void DeliverDue();

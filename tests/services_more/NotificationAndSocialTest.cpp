@@ -8,6 +8,9 @@
 #include "services/social/SocialManager.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
 
 namespace NorrikLab {
 namespace {
@@ -57,6 +60,42 @@ TEST_F(NotificationTest, ADueNotificationIsDeliveredWhileAwayAndReportedOnReturn
   EXPECT_EQ(shown, 1);
   world.SendApplicationFocus(true);
   EXPECT_EQ(manager.NotificatinoStatus, "Opened from a notification: ap_full");
+}
+
+TEST_F(NotificationTest, TheDesktopCommandTakesTitleAndTextAsPlainArguments) {
+  const Engine::LocalNotification hostile{"-t 0", "$(touch x); `id` | cat --help", "", "", "", 1s, 0};
+  EXPECT_EQ(Engine::LocalNotifications::DesktopCommand("/usr/bin/notify-send", hostile),
+            (std::vector<std::string>{"/usr/bin/notify-send", "--", "-t 0", "$(touch x); `id` | cat --help"}));
+}
+
+// A stand-in notify-send on PATH writes out the arguments it was given.
+TEST_F(NotificationTest, ADueNotificationGoesToTheDesktopNotifierOnPath) {
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const auto out = dir / "args";
+  {
+    std::ofstream s(dir / "notify-send");
+    s << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > " << out.string() << ".part && mv " << out.string() << ".part "
+      << out.string() << "\n";
+  }
+  std::filesystem::permissions(dir / "notify-send", std::filesystem::perms::owner_all);
+  setenv("PATH", "/nonexistent", 1);
+  const bool foundWithout = plugin().UseDesktopNotifier();
+  setenv("PATH", dir.c_str(), 1);
+  const bool found = plugin().UseDesktopNotifier();
+  setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_FALSE(foundWithout);
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(log.Contains("notify-send is not on PATH: notifications are only recorded"));
+
+  NotificationManager& manager = *NotificationManager::Instance();
+  manager.AddNotification("Five points again; come 'n' play $HOME", 1s, "", "", "");
+  world.SendApplicationFocus(false);
+  world.Step(1);
+  world.Step(1);
+  for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) std::this_thread::sleep_for(10ms);
+  std::ifstream in(out);
+  std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(args, "3|--|Baltrix|Five points again; come 'n' play $HOME|");
 }
 
 class SocialTest : public ServiceTestWorld {
