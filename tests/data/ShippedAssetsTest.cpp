@@ -132,7 +132,11 @@ TEST_F(ShippedAssetsTest, LayoutsNameKnownTemplatesAndValidTableRows) {
       EXPECT_TRUE(inList(t.Name, PieceList::TrackWall)) << t.Name;
       EXPECT_TRUE(inTable(t.TrackIndex, rows(tm.TrackList)));
       EXPECT_GE(t.WallCount, 1);
-      EXPECT_GE(t.LocalPos_WayPoints.size(), 2u);
+      ASSERT_GE(t.LocalPos_WayPoints.size(), 2u);
+      // The chain (two units a piece) pulls the first leg back by its length: a chain as long as
+      // the leg never moves.
+      const Engine::Vector3 leg = t.LocalPos_WayPoints[1] - t.LocalPos_WayPoints[0];
+      EXPECT_GE(Engine::Magnitude(leg) - 2.0f * static_cast<float>(t.WallCount), 2.0f) << t.Name << " hardly moves";
     }
   }
   const int patterns = static_cast<int>(tm.AttackPatternData.AttackPatternList.size());

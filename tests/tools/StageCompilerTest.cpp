@@ -26,35 +26,37 @@ ObjectData Obj(std::string name, Engine::Vector3 pos, float yaw = 0, Engine::Vec
 }
 
 TEST(StageCompilerTest, FramedFieldGivesStretchedFloorWallsAndTurnedCorners) {
-  // A 3x2 field in a frame: 5 columns, 4 rows, the middle cell at the origin.
+  // A 3x3 field in a frame: 5 columns, 5 rows, the middle cell at the origin.
   const StageData s = Compile(
       "thema GREEN\n"
       "deco B 1 -1.5 0 1.5\n"
       "grid\n"
       "+===+\n"
       "I.F.I\n"
-      "IS..I\n"
+      "I.S.I\n"
+      "I...I\n"
       "+===+\n");
   EXPECT_EQ(s.MapThema, ThemaColor::GREEN);
   const std::vector<ObjectData> expected = {
-      Obj("Floor_Tile", {0, 0, 0.5f}, 0, {3, 1, 1}),
-      Obj("Floor_Tile", {0, 0, -0.5f}, 0, {3, 1, 1}),
+      Obj("Floor_Tile", {0, 0, 1}, 0, {3, 1, 1}),
+      Obj("Floor_Tile", {0, 0, 0}, 0, {3, 1, 1}),
+      Obj("Floor_Tile", {0, 0, -1}, 0, {3, 1, 1}),
       // frame walls, then corners, each clockwise from the top-left
-      Obj("Wall_Straight", {0, 0, 1.5f}, 0, {3, 1, 1}),
-      Obj("Wall_Straight", {2, 0, 0}, 90, {2, 1, 1}),
-      Obj("Wall_Straight", {0, 0, -1.5f}, 0, {3, 1, 1}),
-      Obj("Wall_Straight", {-2, 0, 0}, 90, {2, 1, 1}),
-      Obj("Wall_Corner", {-2, 0, 1.5f}, 0),
-      Obj("Wall_Corner", {2, 0, 1.5f}, 90),
-      Obj("Wall_Corner", {2, 0, -1.5f}, 180),
-      Obj("Wall_Corner", {-2, 0, -1.5f}, 270),
-      Obj("Finish_Point", {0, 0, 0.5f}),
-      Obj("Start_Point", {-1, 0, -0.5f}),
+      Obj("Wall_Straight", {0, 0, 2}, 0, {3, 1, 1}),
+      Obj("Wall_Straight", {2, 0, 0}, 90, {3, 1, 1}),
+      Obj("Wall_Straight", {0, 0, -2}, 0, {3, 1, 1}),
+      Obj("Wall_Straight", {-2, 0, 0}, 90, {3, 1, 1}),
+      Obj("Wall_Corner", {-2, 0, 2}, 0),
+      Obj("Wall_Corner", {2, 0, 2}, 90),
+      Obj("Wall_Corner", {2, 0, -2}, 180),
+      Obj("Wall_Corner", {-2, 0, -2}, 270),
+      Obj("Finish_Point", {0, 0, 1}),
+      Obj("Start_Point", {0, 0, 0}),
       Obj("[D75]Deco_Cube_B_GREEN", {1, -1.5f, 0}, 0, {1.5f, 1.5f, 1.5f}),
   };
   EXPECT_EQ(s.ObjectDeployList, expected);
-  EXPECT_EQ(s.MinMapSize_XZ, Engine::Vector2(-2, -1.5f));
-  EXPECT_EQ(s.MaxMapSize_XZ, Engine::Vector2(2, 1.5f));
+  EXPECT_EQ(s.MinMapSize_XZ, Engine::Vector2(-2, -2));
+  EXPECT_EQ(s.MaxMapSize_XZ, Engine::Vector2(2, 2));
 }
 
 TEST(StageCompilerTest, PiecesAndLegendSymbolsGoToTheirListsInReadingOrder) {
@@ -65,22 +67,23 @@ TEST(StageCompilerTest, PiecesAndLegendSymbolsGoToTheirListsInReadingOrder) {
       "grid\n"
       "tX$B\n"
       "#P>l\n"
-      "S-|F\n");
+      ".-|F\n"
+      "S...\n");
   ObstacleData turret, dead, gold, bomb, laser;
-  turret.OnSetData(3, "Turret_Bullet", {-1.5f, 0, 1}, {0, 180, 0});
-  dead.OnSetData(0, "DeadWall", {-0.5f, 0, 1}, {0, 0, 0});
-  gold.OnSetData(0, "Gold", {0.5f, 0, 1}, {0, 0, 0});
-  bomb.OnSetData(0, "Obstacle_Bomb", {1.5f, 0, 1}, {0, 0, 0});
-  laser.OnSetData(2, "Turret_Laser", {1.5f, 0, 0}, {0, 90, 0});
+  turret.OnSetData(3, "Turret_Bullet", {-1.5f, 0, 1.5f}, {0, 180, 0});
+  dead.OnSetData(0, "DeadWall", {-0.5f, 0, 1.5f}, {0, 0, 0});
+  gold.OnSetData(0, "Gold", {0.5f, 0, 1.5f}, {0, 0, 0});
+  bomb.OnSetData(0, "Obstacle_Bomb", {1.5f, 0, 1.5f}, {0, 0, 0});
+  laser.OnSetData(2, "Turret_Laser", {1.5f, 0, 0.5f}, {0, 90, 0});
   EXPECT_EQ(s.ObstacleDeployList, (std::vector<ObstacleData>{turret, dead, gold, bomb, laser}));
   // Every cell here stands on floor: one stretched tile per row, then the pieces.
-  ASSERT_EQ(s.ObjectDeployList.size(), 3u + 7u);
-  const std::vector<ObjectData> pieces(s.ObjectDeployList.begin() + 3, s.ObjectDeployList.end());
+  ASSERT_EQ(s.ObjectDeployList.size(), 4u + 7u);
+  const std::vector<ObjectData> pieces(s.ObjectDeployList.begin() + 4, s.ObjectDeployList.end());
   EXPECT_EQ(pieces, (std::vector<ObjectData>{
-                        Obj("Block_Break", {-1.5f, 0, 0}), Obj("Pause_Eventer", {-0.5f, 0, 0}),
-                        Obj("Speed_Platform", {0.5f, 0, 0}, 90), Obj("Start_Point", {-1.5f, 0, -1}),
-                        Obj("Wall_Straight", {-0.5f, 0, -1}), Obj("Wall_Straight", {0.5f, 0, -1}, 90),
-                        Obj("Finish_Point", {1.5f, 0, -1})}));
+                        Obj("Block_Break", {-1.5f, 0, 0.5f}), Obj("Pause_Eventer", {-0.5f, 0, 0.5f}),
+                        Obj("Speed_Platform", {0.5f, 0, 0.5f}, 90), Obj("Wall_Straight", {-0.5f, 0, -0.5f}),
+                        Obj("Wall_Straight", {0.5f, 0, -0.5f}, 90), Obj("Finish_Point", {1.5f, 0, -0.5f}),
+                        Obj("Start_Point", {-1.5f, 0, -1.5f})}));
 }
 
 TEST(StageCompilerTest, TrackLinesGiveTrackRecords) {
@@ -118,7 +121,9 @@ TEST(StageCompilerTest, FaultsNameFileLineAndColumn) {
       {"thema BLUE\ntrack Track_Saw row 1 at 0 0 path 1;2\ngrid\nSF\n", "t.txt:2:35: expected a way-point"},
       {"thema PURPLE\ngrid\nSF\n", "t.txt:1:7: unknown theme"},
       {"thema BLUE\nlegend # Gold\ngrid\nSF\n", "t.txt:2:8: \"#\" cannot be a legend symbol"},
-      {"thema BLUE\ngrid\nS+F\n", "t.txt:3:2: a corner ('+') must join two walls"},
+      {"thema BLUE\ngrid\nS.+F\n", "t.txt:3:3: a corner ('+') must join two walls"},
+      {"thema BLUE\ngrid\n..F\n.S#\n", "t.txt:4:2: the start point ('S') touches a wall"},
+      {"thema BLUE\ngrid\n.I.\n.SF\n", "t.txt:4:2: the start point ('S') touches a wall"},
       {"grid\nSF\n", "t.txt:1:1: the theme"},
   };
   for (const Case& c : cases) {

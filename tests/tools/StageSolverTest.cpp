@@ -21,6 +21,7 @@ constexpr const char* kOpen =
     "I.....I\n"
     "I.....I\n"
     "I..S..I\n"
+    "I.....I\n"
     "+=====+\n";
 
 constexpr const char* kWalledOff =
@@ -30,7 +31,9 @@ constexpr const char* kWalledOff =
     "I.I.F.I.I\n"
     "I.+===+.I\n"
     "I.......I\n"
+    "I.......I\n"
     "I...S...I\n"
+    "I.......I\n"
     "+=======+\n";
 
 TEST(StageSolverTest, OpenStageIsWonWithOneStraightLaunch) {
@@ -56,6 +59,11 @@ TEST(StageSolverTest, WalledOffFinishIsReportedNotWon) {
   EXPECT_FALSE(proof.won);
   EXPECT_TRUE(proof.launches.empty());
   EXPECT_GT(proof.framesSimulated, 72 * 10);  // it did play every heading
+  // However late the first aim comes, no heading gets in (a ball snapped to a stale bounce point
+  // once did, from a start beside a wall).
+  for (int frame : {0, 1, 2, 30})
+    for (int h = 0; h < 360; h += 5)
+      EXPECT_NE(game.Play(0, {{frame, static_cast<float>(h)}}, 300).result, Outcome::Won) << "frame " << frame << ", " << h << "°";
 }
 
 TEST(StageSolverTest, EveryShippedStageIsWinnableWithTheDefaultBall) {

@@ -66,6 +66,17 @@ float Bearing(const Grid& g, Engine::Vector3 p) {
   return std::fmod(degrees - start + 720.0f, 360.0f);
 }
 
+// The ball (radius 0.65) reaches past its cell: a start beside a wall, breakable or lethal wall
+// touches it before the first launch, which the game takes for a bounce with no course set.
+void CheckStartIsClear(const Grid& g, int r, int c) {
+  const auto solid = [](char ch) {
+    const auto sym = BuiltInSymbol(ch);
+    return IsWallSymbol(ch) || (sym && (sym->type == Block_Break || sym->type == DeadWall));
+  };
+  if (solid(g.At(r - 1, c)) || solid(g.At(r + 1, c)) || solid(g.At(r, c - 1)) || solid(g.At(r, c + 1)))
+    g.Fail(r, c, "the start point ('S') touches a wall beside it: the ball needs a free cell all round");
+}
+
 ObjectData Object(MapDeployType type, Engine::Vector3 pos, float yaw, Engine::Vector3 scale) {
   ObjectData d;
   d.OnSetData(std::string(FindPieceTemplate(type)->name), pos, {0, yaw, 0}, scale);
@@ -113,6 +124,7 @@ void PlaceCell(const Grid& g, int r, int c, const StageSource& s, Compiled& out,
     case Shape::Single: break;
   }
   if (sym->type == StartPoint && ++starts > 1) g.Fail(r, c, "a second start point ('S')");
+  if (sym->type == StartPoint) CheckStartIsClear(g, r, c);
   if (sym->type == FinishPoint && ++finishes > 1) g.Fail(r, c, "a second finish point ('F')");
   const PieceTemplate* t = FindPieceTemplate(sym->type);
   if (t->list == PieceList::Obstacle) {

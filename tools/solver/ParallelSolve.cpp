@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -62,7 +63,8 @@ StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options) {
       const std::string line = Encode(SolveOne(game, stage, options));
       if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) status = 1;
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "solver worker: %s\n", e.what());
     status = 1;
   }
   close(fd);

@@ -1,6 +1,5 @@
 #include "tools/solver/ProofTable.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace Baltrix::Levels {
@@ -17,10 +16,10 @@ std::string Fixed(double value, int digits) {
 std::string Input(const Proof& proof) {
   std::string out;
   for (const Launch& l : proof.launches) {
-    const double h = l.heading * 3.14159265358979 / 180.0;
+    const Engine::Vector2 aim = AimInput(l.heading);
     if (!out.empty()) out += "; ";
-    out += "frame " + std::to_string(l.frame) + ": " + Fixed(l.heading, 1) + "° (`aim " + Fixed(std::sin(h), 4) + " " +
-           Fixed(std::cos(h), 4) + "`)";
+    out += "frame " + std::to_string(l.frame) + ": " + Fixed(l.heading, 1) + "° (`aim " + Fixed(aim.x, 4) + " " +
+           Fixed(aim.y, 4) + "`)";
   }
   return out;
 }
@@ -31,11 +30,12 @@ std::string ProofTable(const std::vector<StageProof>& proofs) {
   std::string out =
       "# Stages and their proofs\n\n"
       "Written by `make stages` (the level solver playing every shipped stage headless with the default ball).\n"
-      "Frames are counted at the fixed 1/60 s step from the end of `GameManager.OnGameStartSetting`; a release\n"
-      "at frame F happens in frame F + 1. To replay: `set GameManager.SelectedStage N`, `call\n"
+      "Frames are counted at the fixed 1/60 s step from the end of `GameManager.OnGameStartSetting`: \"frame F\"\n"
+      "is the `aim` given after F frames. To replay: `set GameManager.SelectedStage N`, `call\n"
       "GameManager.OnGameStartSetting`, then for each release `frames` up to it and the `aim` shown (heading θ is\n"
-      "`aim sin θ cos θ`). The console's `aim` presses, drags and releases over three frames, so its release\n"
-      "comes two frames later than the proof's; rows marked sensitive may not survive that or the joystick's rounding.\n\n"
+      "`aim sin θ cos θ`, rounded to four decimals). The solver aims the way the console does (press, drag and\n"
+      "release over three frames, the game in slow motion while the finger is down), so `frames F`, `aim H V`,\n"
+      "`frames G − F − 3`, `aim …` replays a row exactly. A row marked sensitive loses a quarter degree off.\n\n"
       "| DATA_INDEX | theme | chapter | launches | seconds | winning input |\n"
       "|---|---|---|---|---|---|\n";
   for (const StageProof& p : proofs) {

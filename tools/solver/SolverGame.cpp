@@ -9,12 +9,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/InputService.h"
+#include "platform/input/Joystick.h"
 #include "platform/scene/AssetsDir.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "flow/GameSingletons.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Baltrix::Levels {
@@ -25,7 +29,14 @@ constexpr std::uint32_t kSeed = 1;
 
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
+float FourDecimals(float v) { return std::round(v * 10000.0f) / 10000.0f; }
+
 }  // namespace
+
+Engine::Vector2 AimInput(float heading) {
+  const float h = heading * kDegrees;
+  return {FourDecimals(std::sin(h)), FourDecimals(std::cos(h))};
+}
 
 SolverGame::SolverGame(std::optional<MapDeployInfo> layouts) : layouts_(std::move(layouts)) {
   Engine::Debug::SetEcho(false);
@@ -68,7 +79,25 @@ void SolverGame::Step() {
   ++framesStepped_;
 }
 
-Outcome SolverGame::Play(int stage, const std::vector<Launch>& launches, int maxFrames) {
+void SolverGame::Aim(int step, float heading) {
+  Engine::Joystick* joystick = nullptr;
+  for (auto* j : world_->FindObjectsOfType<Engine::Joystick>())
+    if (j->isActiveAndEnabled()) {
+      joystick = j;
+      break;
+    }
+  if (!joystick) throw std::runtime_error("the game scene has no active joystick to aim with");
+  auto& input = world_->Service<Engine::InputService>();
+  const Engine::Vector2 centre = joystick->backgroundPosition;
+  if (step == 0)
+    input.PointerDown(Engine::MousePointerId, centre);
+  else if (step == 1)
+    input.PointerMove(Engine::MousePointerId, centre + AimInput(heading) * joystick->radius());
+  else
+    input.PointerUp(Engine::MousePointerId, centre + AimInput(heading) * joystick->radius());
+}
+
+Outcome SolverGame::Play(int stage, const std::vector<Launch>& launches, int maxFrames, std::vector<Bounce>* bounces) {
   // A round that ended leaves its ending and result screens behind: start from a fresh game.
   if (roundEnded_) Load();
   roundEnded_ = false;
@@ -79,17 +108,40 @@ Outcome SolverGame::Play(int stage, const std::vector<Launch>& launches, int max
   game.SelectedStage = stage;
   game.OnGameStartSetting();
   if (!game.IsPlaying) throw std::runtime_error("stage " + std::to_string(stage) + " cannot be built");
+  if (bounces) bounces->clear();
   Outcome out;
+  out.closest = std::numeric_limits<float>::max();
+  const Engine::Vector3 finish = FinishPosition();
   std::size_t next = 0;
+  bool fingerDown = false;
+  Engine::Vector3 heading = ball.Direction;
   for (int frame = 0; frame < maxFrames; ++frame) {
-    if (next < launches.size() && launches[next].frame == frame) {
-      const float h = launches[next].heading * kDegrees;
-      ball.OnStartMove({std::sin(h), 0, std::cos(h)});
-      ++next;
+    bool released = false;
+    if (next < launches.size()) {
+      const int into = frame - launches[next].frame;
+      if (into >= AimFrames || (into > 0 && !fingerDown))
+        throw std::invalid_argument("launches closer together than the aiming gesture");
+      if (into >= 0) {
+        Aim(into, launches[next].heading);
+        fingerDown = into < AimFrames - 1;
+        released = !fingerDown;
+      }
     }
     Step();
     out.frames = frame + 1;
     out.position = ball.transform().position();
+    if (next == launches.size()) {
+      const Engine::Vector3 off = out.position - finish;
+      out.closest = std::min(out.closest, std::sqrt(off.x * off.x + off.z * off.z));
+    }
+    if (released) {
+      ++next;
+      if (bounces) bounces->clear();
+      heading = ball.Direction;
+    } else if (bounces && next == launches.size() && ball.MoveSwitch && Engine::Magnitude(ball.Direction - heading) > 1e-4f) {
+      bounces->push_back({out.frames, out.position});
+      heading = ball.Direction;
+    }
     if (!game.IsPlaying) {
       out.result = game.IsVictory ? Outcome::Won : Outcome::Lost;
       roundEnded_ = true;
@@ -100,6 +152,8 @@ Outcome SolverGame::Play(int stage, const std::vector<Launch>& launches, int max
       return out;
     }
   }
+  // A gesture cut short would leave the finger down for the next round.
+  roundEnded_ = fingerDown;
   out.result = Outcome::TimedOut;
   return out;
 }

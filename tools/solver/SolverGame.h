@@ -1,9 +1,11 @@
 #pragma once
 // The real game, headless, for playing stages by program: the shipped scene loaded once, then
-// each Play restarts a stage with OnGameStartSetting and releases the ball at the given frames
-// (counted from the end of OnGameStartSetting, at a fixed 1/60 s step); after a round that ended
-// the scene is loaded afresh, so no result screen of it reaches the next. The class-wide singleton
-// slots are the game's, so one SolverGame lives in a process at a time.
+// each Play restarts a stage with OnGameStartSetting and aims at the given frames (counted from
+// the end of OnGameStartSetting, at a fixed 1/60 s step) exactly as the console's `aim` does: a
+// press on the joystick, a drag and a release over three frames, so a proof replays frame for
+// frame. After a round that ended the scene is loaded afresh, so no result screen of it reaches
+// the next. The class-wide singleton slots are the game's, so one SolverGame lives in a process
+// at a time.
 #include "data/stages/MapDeployInfo.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
@@ -17,15 +19,28 @@ namespace Baltrix::Levels {
 
 inline constexpr float SolverFrame = 1.0f / 60.0f;
 
+// Frames an aiming gesture takes: press, drag, release.
+inline constexpr int AimFrames = 3;
+
 struct Launch {
-  int frame = 0;
+  int frame = 0;      // frames stepped before the gesture's press
   float heading = 0;  // degrees; the ball sets off along (sin, 0, cos)
+};
+
+// The joystick input for a heading, rounded to the four decimals the proofs print, so the game
+// gets the very input a replay of the printed `aim` gives.
+Engine::Vector2 AimInput(float heading);
+
+struct Bounce {
+  int frame = 0;  // frames stepped when the new heading was seen
+  Engine::Vector3 position{0, 0, 0};
 };
 
 struct Outcome {
   enum Result { Won, Lost, Resting, TimedOut } result = TimedOut;
   int frames = 0;                     // frames stepped when the result was seen
   Engine::Vector3 position{0, 0, 0};  // where the ball was then
+  float closest = 0;                  // nearest the ball came to the finish after the last launch
 };
 
 class SolverGame {
@@ -37,9 +52,11 @@ class SolverGame {
   SolverGame& operator=(const SolverGame&) = delete;
 
   int StageCount() const;
-  // Plays stage `stage` (its DATA_INDEX) with the launches in order; after the last one, stops
-  // at the first of: round over, ball at rest, `maxFrames` stepped.
-  Outcome Play(int stage, const std::vector<Launch>& launches, int maxFrames);
+  // Plays stage `stage` (its DATA_INDEX) with the launches in order (each at least AimFrames
+  // after the one before); after the last one, stops at the first of: round over, ball at rest,
+  // `maxFrames` stepped. `bounces`, when given, gets where and when the ball's heading changed
+  // (a bounce or a turn) after the last launch.
+  Outcome Play(int stage, const std::vector<Launch>& launches, int maxFrames, std::vector<Bounce>* bounces = nullptr);
   Engine::Vector3 FinishPosition() const;
   // Frames stepped by every Play so far.
   long long FramesStepped() const { return framesStepped_; }
@@ -47,6 +64,8 @@ class SolverGame {
  private:
   void Load();
   void Step();
+  // One step of the aiming gesture (0 press, 1 drag, 2 release) before the next frame.
+  void Aim(int step, float heading);
 
   std::optional<MapDeployInfo> layouts_;
   Engine::PrefsStore prefs_;

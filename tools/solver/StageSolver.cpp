@@ -63,15 +63,20 @@ Proof SolveStage(SolverGame& game, int stage, const SolverOptions& options) {
   std::vector<Node> level = {Node{{}, 0, start.position}};
   Proof shaky;  // the first win found, kept in case no steady one turns up
   for (int launch = 0; launch < options.maxLaunches && !level.empty(); ++launch) {
-    std::vector<Node> next;
+    const bool last = launch + 1 == options.maxLaunches;
+    std::vector<Node> rests, flights;
+    std::vector<std::pair<float, Node>> misses;  // (closest approach, launch to re-aim after)
+    std::vector<Bounce> bounces;
     for (const Node& node : level) {
-      int rests = 0;
+      int resting = 0;
+      misses.clear();
       for (float heading : HeadingOrder(node.position, finish, options.headings)) {
         std::vector<Launch> launches = node.launches;
         launches.push_back({node.restFrame, heading});
-        const Outcome out = game.Play(stage, launches, node.restFrame + options.maxFramesPerLaunch);
+        const int maxFrames = node.restFrame + options.maxFramesPerLaunch;
+        const Outcome out = game.Play(stage, launches, maxFrames, last ? nullptr : &bounces);
         if (out.result == Outcome::Won) {
-          const bool steady = WinsEitherSide(game, stage, launches, node.restFrame + options.maxFramesPerLaunch);
+          const bool steady = WinsEitherSide(game, stage, launches, maxFrames);
           Proof& keep = steady ? proof : shaky;
           if (!keep.won) {
             keep.won = true;
@@ -85,17 +90,35 @@ Proof SolveStage(SolverGame& game, int stage, const SolverOptions& options) {
           }
           continue;
         }
-        if (out.result != Outcome::Resting || rests >= options.restsPerLaunch) continue;
-        const bool seen = std::any_of(next.begin(), next.end(), [&](const Node& n) {
-          return std::fabs(n.position.x - out.position.x) < kSamePlace && std::fabs(n.position.z - out.position.z) < kSamePlace;
-        });
-        if (seen) continue;
-        ++rests;
-        next.push_back({std::move(launches), out.frames, out.position});
+        if (last) continue;
+        if (out.result == Outcome::Resting) {
+          const bool seen = std::any_of(rests.begin(), rests.end(), [&](const Node& n) {
+            return std::fabs(n.position.x - out.position.x) < kSamePlace && std::fabs(n.position.z - out.position.z) < kSamePlace;
+          });
+          if (seen || resting >= options.restsPerLaunch) continue;
+          ++resting;
+          rests.push_back({std::move(launches), out.frames, out.position});
+          continue;
+        }
+        // A miss that bounced: re-aiming just after one of its first bounces is a decision point.
+        for (std::size_t b = 0; b < bounces.size() && static_cast<int>(b) < options.bouncesPerReaim; ++b)
+          misses.push_back({out.closest, Node{launches, bounces[b].frame, bounces[b].position}});
+      }
+      // The misses that came nearest the finish are the ones worth re-aiming.
+      std::stable_sort(misses.begin(), misses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::vector<float> taken;
+      for (auto& [closest, n] : misses) {
+        const float heading = n.launches.back().heading;
+        if (std::find(taken.begin(), taken.end(), heading) == taken.end()) {
+          if (static_cast<int>(taken.size()) >= options.reaimsPerLaunch) break;
+          taken.push_back(heading);
+        }
+        flights.push_back(std::move(n));
       }
     }
-    level = std::move(next);
     if (shaky.won) break;  // no steady win with this many launches: the shaky one is the proof
+    level = std::move(rests);
+    for (Node& n : flights) level.push_back(std::move(n));
   }
   if (shaky.won) proof = std::move(shaky);
   proof.stage = stage;

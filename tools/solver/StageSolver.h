@@ -1,9 +1,10 @@
 #pragma once
 // Proves a stage winnable by playing it: a breadth-first search over launches, so the first win
 // found uses the fewest. Each decision tries `headings` directions (nearest the line to the finish
-// first, then a coarse sweep, then the rest); a launch that leaves the ball at rest (on a pause
-// panel) is a decision point for the next launch. Wins that survive a quarter degree either side
-// are preferred, as a replay through the joystick rounds the heading.
+// first, then a coarse sweep, then the rest). Decision points for the next launch are the places
+// where a launch left the ball at rest (a pause panel) and, after those, re-aims mid-flight just
+// after a bounce of the launches that came nearest the finish. Wins that survive a quarter degree
+// either side are preferred.
 #include "tools/solver/SolverGame.h"
 
 #include <vector>
@@ -14,7 +15,9 @@ struct SolverOptions {
   int headings = 720;
   int maxLaunches = 3;
   int maxFramesPerLaunch = 900;
-  int restsPerLaunch = 6;  // distinct resting places followed further from one decision
+  int restsPerLaunch = 6;   // distinct resting places followed further from one decision
+  int reaimsPerLaunch = 3;  // failed launches re-aimed mid-flight from one decision
+  int bouncesPerReaim = 2;  // of each, the re-aims tried after its first bounces
 };
 
 struct Proof {
