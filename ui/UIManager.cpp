@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CommaText.h"
 #include "ui/NorrikRewardController_3D.h"
+#include "ui/tweens/NorrikTweenScale.h"
 
 namespace Baltrix {
 
@@ -41,6 +42,10 @@ void UIManager::AllPanelDisactive() {
   for (const Obj* panel : {&Title_Panel, &AP_Panel, &Shop_Panel, &InGame_Panel, &SResult_Panel, &CResult_Panel,
                            &Pause_Panel})
     SetShown(*panel, false);
+  if (NorrikTweenScale* bob = Shop_BallBob.get()) {
+    bob->SetEnabled(false);
+    bob->Init(true);
+  }
 }
 
 void UIManager::RefreshTopUI() {
@@ -123,6 +128,7 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   Field(v, "Shop_Purchase_AD", Shop_Purchase_AD);
   Field(v, "Shop_Select", Shop_Select);
   Field(v, "Shop_Selected", Shop_Selected);
+  Field(v, "Shop_BallBob", Shop_BallBob);
   Field(v, "Shop_ContentsText", Shop_ContentsText);
   Field(v, "Shop_PurchasePrice_Gold", Shop_PurchasePrice_Gold);
   Field(v, "Shop_PurchasePrice_AD", Shop_PurchasePrice_AD);

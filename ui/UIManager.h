@@ -17,6 +17,8 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 
+class NorrikTweenScale;
+
 namespace Baltrix {
 
 class UIManager : public MonoSingleton<UIManager> {
@@ -51,6 +53,8 @@ class UIManager : public MonoSingleton<UIManager> {
   R<Engine::Button> Shop_Purchase_AD;
   Obj Shop_Select;
   Obj Shop_Selected;
+  // Bobs the ball on show while the shop is open; back at rest when the shop closes.
+  Engine::Ref<NorrikTweenScale> Shop_BallBob;
   R<Engine::Text> Shop_ContentsText;
   R<Engine::Text> Shop_PurchasePrice_Gold;
   R<Engine::Text> Shop_PurchasePrice_AD;

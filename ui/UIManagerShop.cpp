@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
+#include "ui/tweens/NorrikTweenScale.h"
 
 namespace Baltrix {
 
@@ -41,6 +42,7 @@ void UIManager::OnClickShopBtn() {
 void UIManager::OnShopUI_Setting() {
   AllPanelDisactive();
   SetShown(Shop_Panel, true);
+  if (NorrikTweenScale* bob = Shop_BallBob.get()) bob->SetEnabled(true);
   if (CameraManager* camera = CameraManager::Instance()) camera->OnShopCameraSetting();
   RefreshTopUI();
   Refresh_ShopUI();
