@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace MeshFxTest;
 
@@ -127,8 +128,10 @@ TEST(MaterialDrawState, UnsetPropertiesReadNeutralAndAnUnknownShaderDrawsPlainWi
                           [](const LogLine& l) { return l.text.find("\"Standard\" is unknown") != std::string::npos; }),
             1);
 
-  // A shader added under a built-in name takes its place.
+  // A shader added under a built-in name takes its place; one with nothing to draw is refused.
   library.Add({"Custom/UI/Halftone", "void main() {}\n", {"_ONLY"}, {}, {}, {}});
   halftone.EnableKeyword("_ONLY");
   EXPECT_EQ(library.StateOf(&halftone).variant, "Custom/UI/Halftone _ONLY");
+  EXPECT_THROW(library.Add({"Custom/UI/Empty", nullptr, {}, {}, {}, {}}), std::invalid_argument);
+  EXPECT_THROW(library.Add({"", "void main() {}\n", {}, {}, {}, {}}), std::invalid_argument);
 }

@@ -47,7 +47,7 @@ UIGradientText& Title(World& world, const char* name, Vector2 at, Gradient gradi
   return effect;
 }
 
-void Halftone(World& world, const char* name, Vector2 at) {
+void Halftone(World& world, const char* name, Vector2 at, const char* pattern = nullptr) {
   Gradient fading;
   fading.colorKeys = {{{1, 1, 1, 1}, 0}, {{1, 0.8f, 0, 1}, 1}};
   fading.alphaKeys = {{1, 0}, {0, 1}};
@@ -55,6 +55,8 @@ void Halftone(World& world, const char* name, Vector2 at) {
   halftone.gradientType = GradientType::Halftone;
   halftone.density = 8;
   halftone.scale = 0.5f;
+  halftone.isUsingTexture = pattern != nullptr;
+  halftone.patternTexture = pattern ? pattern : "";
   halftone.OnValidate();
 }
 
@@ -104,6 +106,6 @@ std::array<Vector2, 4> BuildMeshEffectsScene(World& world) {
   return corners;
 }
 
-void AddHalftoneLabel(World& world, Vector2 at) { Halftone(world, "Again", at); }
+void AddHalftoneLabel(World& world, Vector2 at, const char* pattern) { Halftone(world, "Again", at, pattern); }
 
 }  // namespace Baltrix::testing

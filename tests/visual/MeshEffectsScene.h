@@ -19,7 +19,8 @@ inline constexpr int kCheckerCells = 4;
 
 // The checker's corners on the screen (y up): bottom-left, top-left, top-right, bottom-right.
 std::array<Engine::Vector2, 4> BuildMeshEffectsScene(Engine::World& world);
-// Another halftone label with the same settings as the first.
-void AddHalftoneLabel(Engine::World& world, Engine::Vector2 at);
+// Another halftone label with the settings of the first; with a pattern, the pattern's sprite
+// in each cell in place of the round dots.
+void AddHalftoneLabel(Engine::World& world, Engine::Vector2 at, const char* pattern = nullptr);
 
 }  // namespace Baltrix::testing

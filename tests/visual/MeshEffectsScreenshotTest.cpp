@@ -122,6 +122,15 @@ TEST_F(MeshEffects, EachShaderVariantIsCompiledOnce) {
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
   EXPECT_EQ(pass.programs(), 2);
+
+  // A patterned halftone is a variant of its own, drawn with the sprite in its cells.
+  AddHalftoneLabel(world, {0, -260}, "Star");
+  LogCapture log;
+  const Image shot = renderer->Capture(world, kMeshFxWidth, kMeshFxHeight);
+  for (const LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
+  EXPECT_EQ(pass.programs(), 3);
+  EXPECT_GT(LitIn(shot, {20, 0, 360, 80}), 100) << "the stars show";
 }
 
 }  // namespace

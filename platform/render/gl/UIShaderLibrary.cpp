@@ -5,6 +5,7 @@
 #include "platform/render/gl/UIShaders.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -44,6 +45,8 @@ UIShaderLibrary::UIShaderLibrary() {
 }
 
 void UIShaderLibrary::Add(UIShader shader) {
+  if (shader.name.empty() || !shader.fragment)
+    throw std::invalid_argument("UI shader \"" + shader.name + "\" needs a name and a fragment stage");
   auto it = std::find_if(shaders_.begin(), shaders_.end(), [&](const UIShader& s) { return s.name == shader.name; });
   if (it != shaders_.end())
     *it = std::move(shader);

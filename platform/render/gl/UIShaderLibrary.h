@@ -45,7 +45,8 @@ class UIShaderLibrary {
   // With the built-in shaders: "UI/Default", "Custom/UI/Halftone", "Custom/UI/HalftoneCG".
   UIShaderLibrary();
 
-  // Adds a shader, or replaces the one of its name.
+  // Adds a shader, or replaces the one of its name; one without a name or fragment stage throws
+  // std::invalid_argument.
   void Add(UIShader shader);
   const UIShader* Find(std::string_view name) const;
   UIDrawState StateOf(const Material* material);
