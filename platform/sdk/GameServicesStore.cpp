@@ -66,6 +66,7 @@ bool GameServicesStore::Authenticate() {
   write.Bind(2, std::string_view(Clock::ToIso(now)));
   write.Step();
   authenticated_ = true;
+  if (screenOpened) screenOpened("signin");
   return true;
 }
 
@@ -105,6 +106,16 @@ std::vector<GameScore> GameServicesStore::LoadScores(std::string_view board) {
   return out;
 }
 
-void GameServicesStore::ShowScreen(std::string_view which) { screensShown.emplace_back(which); }
+std::vector<std::string> GameServicesStore::LoadBoards() {
+  std::vector<std::string> out;
+  SqliteStatement s(Db(), "SELECT DISTINCT board FROM score ORDER BY board");
+  while (s.Step()) out.emplace_back(s.ColumnText(0));
+  return out;
+}
+
+void GameServicesStore::ShowScreen(std::string_view which) {
+  screensShown.emplace_back(which);
+  if (screenOpened) screenOpened(which);
+}
 
 }  // namespace Engine

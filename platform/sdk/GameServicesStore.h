@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,13 +49,18 @@ class GameServicesStore : public WorldService {
   bool ReportProgress(std::string_view id, double percent);
   bool ReportScore(std::string_view board, std::int64_t score);
   std::vector<GameAchievement> LoadAchievements();
-  std::vector<GameScore> LoadScores(std::string_view board);
   // Whole days since the previous sign-in; empty on a first sign-in.
   std::optional<int> DaysSinceLastPlayed() const { return daysSinceLastPlayed_; }
 
-  // The stand-in's screens, counted so a panel (or a test) can follow them.
+  std::vector<GameScore> LoadScores(std::string_view board);
+  // Every leaderboard that holds a score, by name.
+  std::vector<std::string> LoadBoards();
+
+  // The stand-in's screens ("achievements", "leaderboards"), recorded so a test can follow them.
   void ShowScreen(std::string_view which);
   std::vector<std::string> screensShown;
+  // Told of every screen shown and of each successful sign-in ("signin"), so a panel can draw it.
+  std::function<void(std::string_view which)> screenOpened;
 
  private:
   SqliteDb& Db();

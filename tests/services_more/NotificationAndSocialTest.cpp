@@ -5,11 +5,13 @@
 #include "platform/sdk/GameServicesStore.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "services/notifications/NotificationManager.h"
+#include "services/social/GameServicesPanel.h"
 #include "services/social/SocialManager.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace NorrikLab {
@@ -151,6 +153,52 @@ TEST_F(SocialTest, ADeclinedSignInOpensNoScreen) {
   SocialManager::Instance()->ShowAchievementsUI();
   EXPECT_TRUE(world.Service<Engine::GameServicesStore>().screensShown.empty());
   EXPECT_TRUE(log.Contains("Failed to authenticate"));
+}
+
+TEST_F(SocialTest, ThePanelDrawsSignInAchievementsAndBestScoresAndCloses) {
+  Engine::GameObject& root = world.CreateGameObject("GameServices");
+  root.SetActive(false);  // as the scene loads it: references first, then the creation step
+  auto& panel = root.AddComponent<GameServicesPanel>();
+  Engine::GameObject& box = world.CreateGameObject("Panel");
+  panel.Panel = &box;
+  panel.TitleText = &world.CreateGameObject("Title").AddComponent<Engine::Text>();
+  panel.BodyText = &world.CreateGameObject("Body").AddComponent<Engine::Text>();
+  root.SetActive(true);
+  EXPECT_FALSE(box.activeSelf());
+
+  SocialManager& social = *SocialManager::Instance();
+  struct Step {
+    std::function<void()> act;
+    const char* title;
+    const char* body;
+  };
+  const Step steps[] = {
+      {[&] { social.ShowLeaderboardUI(); }, "LEADERBOARDS", "No scores yet."},
+      {[&] {
+         social.AchievementReportProgress("first_clear", 100);
+         social.AchievementReportProgress("all_balls", 33.9);
+         social.LeaderboardReportScore(40, "best");
+         social.LeaderboardReportScore(1200, "best");
+         social.LeaderboardReportScore(7, "chapters");
+         social.ShowAchievementsUI();
+       },
+       "ACHIEVEMENTS", "all_balls  33%\nfirst_clear  100%\n"},
+      {[&] { social.ShowLeaderboardUI(); }, "LEADERBOARDS", "best  1200\nchapters  7\n"},
+      {[&] { social.Initialize(); }, "GAME SERVICES", "Signed in as the local player."},
+  };
+  for (const Step& step : steps) {
+    panel.Close();
+    step.act();
+    EXPECT_TRUE(box.activeSelf()) << step.title;
+    EXPECT_EQ(panel.TitleText->text, step.title);
+    EXPECT_EQ(panel.BodyText->text, step.body);
+  }
+  panel.Close();
+  EXPECT_FALSE(box.activeSelf());
+
+  world.DestroyImmediate(&root);  // a panel gone is no longer told
+  social.ShowAchievementsUI();
+  EXPECT_FALSE(world.Service<Engine::GameServicesStore>().screenOpened);
 }
 
 }  // namespace
