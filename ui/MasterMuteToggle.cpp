@@ -31,6 +31,7 @@ bool MasterMuteToggle::IsOn() { return ChannelMuted(); }
 void MasterMuteToggle::SetIsOn(bool muted) {
   world().Service<Engine::AudioService>().SetMasterMuted(muted);
   Engine::PlayerPrefs::SetInt(KeyMuted, muted ? 1 : 0);
+  Engine::PlayerPrefs::Save();  // at once, as the profile's switches are: a crash keeps it too
 }
 
 }  // namespace Baltrix

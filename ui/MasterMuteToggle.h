@@ -1,7 +1,7 @@
 #pragma once
 // The volume-control package's master mute switch: binds the toggle on its object to the master
 // channel's muted state (on = muted), which the package keeps in the preference store under
-// "VolumeControl.MasterMuted" so that it outlives the run.
+// "VolumeControl.MasterMuted", saved at every change, so that it outlives the run.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
