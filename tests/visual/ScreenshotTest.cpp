@@ -1,21 +1,20 @@
-// Offscreen pictures of the game's title and of a built stage of each theme, compared loosely with
-// the pictures in reference/, and the interface's letterbox and atlas uploads. A missing reference is written (from the picture taken) and the
-// test fails, so that someone looks at it before committing it; BALTRIX_UPDATE_REFERENCES=1
-// writes them all again.
+// Offscreen pictures of every screen of the game and of a stage of each theme in play, compared
+// loosely with the pictures in reference/, and the interface's letterbox and atlas uploads. A
+// missing reference is written (from the picture taken) and the test fails, so that someone
+// looks at it before committing it; BALTRIX_UPDATE_REFERENCES=1 writes them all again.
 #include "ImageDifference.h"
 #include "platform/input/InputService.h"
+#include "platform/os/Clock.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/UIPass.h"
 #include "platform/window/Window.h"
 #include "tests/flow/GameScene.h"
+#include "ui/UIManager.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <functional>
 
 namespace Baltrix::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kWidth = 540, kHeight = 960;
 
@@ -35,21 +34,35 @@ class Screenshots : public GameScene {
       GTEST_SKIP() << "no GL context can be made here: " << e.what();
     }
   }
+  // A first launch for the next picture, with a renderer of its own: the renderer keeps atlas
+  // textures by name and version, which a new world's atlases start counting again.
+  void NextWorld() {
+    NewWorld();
+    prefs().DeleteAll();
+    renderer_ = std::make_unique<Engine::GlRenderer>();
+  }
+
+  // The scene at a fixed local time, so the recharge countdown reads the same in every run.
+  void StartAt(const char* clock = "2026-12-23T12:00:00") {
+    world().Service<Engine::Clock>().Set(*Engine::Clock::ParseIso(clock));
+    Start();
+  }
+  UIManager& ui() { return *UIManager::Instance(); }
+  // The palette as the game's window picks it.
+  int Theme() {
+    return game().CurrentStageData ? static_cast<int>(game().CurrentStageData->THEMA) : game().SelectedThema;
+  }
+  // A stage started from the title as the start button starts it, at a stage given by position.
+  void Play(int stage) {
+    game().SelectedStage = stage;
+    game().CurrentStageData = tables().StageList->at(static_cast<std::size_t>(stage));
+    ui().OnClickGameStart();
+  }
 
   Engine::Image ExpectLooksLike(const std::string& name) {
+    renderer_->theme = Theme();
     Engine::Image shot = renderer_->Capture(world(), kWidth, kHeight);
-    const fs::path out = fs::temp_directory_path() / ("baltrix-visual-" + name + ".png");
-    Engine::WritePng(shot, out);
-    const fs::path reference = fs::path(BALTRIX_VISUAL_REFERENCES) / (name + ".png");
-    const char* update = std::getenv("BALTRIX_UPDATE_REFERENCES");
-    if (!fs::exists(reference) || (update && std::string(update) == "1")) {
-      Engine::WritePng(shot, reference);
-      ADD_FAILURE() << "reference " << reference << " written: look at it, then commit it";
-      return shot;
-    }
-    const ImageDifference d = Compare(shot, Engine::ReadPng(reference));
-    EXPECT_TRUE(d.sameSize && d.meanBlock <= kMeanTolerance && d.worstBlock <= kWorstTolerance)
-        << name << ": " << d.Describe() << "; this run's picture is " << out;
+    ExpectLooksLikeReference(shot, name);
     return shot;
   }
 
@@ -57,15 +70,74 @@ class Screenshots : public GameScene {
   std::unique_ptr<Engine::GlRenderer> renderer_;
 };
 
-TEST_F(Screenshots, Title) {
-  Start();
-  Steps(30);
-  renderer_->theme = game().SelectedThema;
-  ExpectLooksLike("title");
+// Every screen as the player meets it, each opened the way the game opens it.
+TEST_F(Screenshots, EveryScreen) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  };
+  const std::vector<Case> cases{
+      {"title", [] {}},
+      {"title-green", [this] { ui().OnClickNextThema(false); }},
+      {"settings", [this] { ui().OnPausePanelOpen(true); }},
+      {"action-points-empty", [this] {
+         for (int i = 0; i < 5; ++i) game().OnDecreaseActionPoint();
+         ui().OnClickGameStart();  // no point left: the panel opens instead
+       }},
+      {"action-points-full", [this] { ui().OnClickAP_Panel_Open(); }},
+      {"shop", [this] { ui().OnClickShopBtn(); }},
+      {"shop-too-dear", [this] {
+         ui().OnClickShopBtn();
+         ui().OnClickNextBall(true);  // the dearest gold ball, one page left of the free one
+       }},
+      {"shop-by-ads", [this] {
+         ui().OnClickShopBtn();
+         ui().OnClickNextBall(false);
+       }},
+      {"waiting", [this] { SetShown(ui().Indicator_Panel, true); }},
+      {"play", [this] { Play(0); }},
+      {"pause", [this] {
+         Play(0);
+         Steps(30);
+         ui().OnPausePanelOpen(false);
+       }},
+      {"stage-clear", [this] {
+         Play(0);
+         game().AcquireGold = 35;
+         ui().ResultUI_VictorySetting();
+       }},
+      {"chapter-clear", [this] {
+         Play(4);
+         ui().ResultUI_VictorySetting();
+       }},
+      {"revive-gold", [this] {
+         Play(0);
+         ui().ResultUI_FailSetting();
+       }},
+      {"revive-ad", [this] {
+         Play(0);
+         game().Player_Gold = 40;
+         ui().ResultUI_FailSetting();
+       }},
+      {"give-up", [this] {
+         Play(0);
+         game().ReviveCount = game().CurrentStageData->REVIVAL_COUNT;
+         ui().ResultUI_FailSetting();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NextWorld();
+    StartAt();
+    Steps(5);
+    c.open();
+    Steps(30);
+    ExpectLooksLike(c.name);
+  }
 }
 
-// The first stage of each chapter, a second into the round; the chapters must look different at
-// a glance, not only to the comparison.
+// The first stage of each chapter in play, a second into the round; the chapters must look
+// different at a glance, not only to the comparison.
 TEST_F(Screenshots, AStageOfEachTheme) {
   struct Case {
     const char* name;
@@ -74,12 +146,10 @@ TEST_F(Screenshots, AStageOfEachTheme) {
   std::vector<Engine::Image> shots;
   for (const Case c : {Case{"stage-blue", 0}, Case{"stage-green", 5}, Case{"stage-yellow", 10}, Case{"stage-red", 15}}) {
     SCOPED_TRACE(c.name);
-    NewWorld();
-    Start();
-    game().SelectedStage = c.stage;
-    game().OnGameStartSetting();
+    NextWorld();
+    StartAt();
+    Play(c.stage);
     Steps(60);
-    renderer_->theme = static_cast<int>(tables().MapData.StageDeployList[static_cast<std::size_t>(c.stage)].MapThema);
     shots.push_back(ExpectLooksLike(c.name));
   }
   for (std::size_t a = 0; a < shots.size(); ++a)
