@@ -90,9 +90,15 @@ TEST_F(Screenshots, EveryScreen) {
          ui().OnClickShopBtn();
          ui().OnClickNextBall(true);  // the dearest gold ball, one page left of the free one
        }},
+      {"shop-affordable", [this] {
+         game().Player_Gold = 800;  // the gold magnet's price exactly
+         ui().OnClickShopBtn();
+         ui().OnClickNextBall(false);
+       }},
       {"shop-by-ads", [this] {
          ui().OnClickShopBtn();
          ui().OnClickNextBall(false);
+         ui().OnClickNextBall(false);  // the guard ball, unlocked by advertisements
        }},
       {"waiting", [this] { SetShown(ui().Indicator_Panel, true); }},
       {"play", [this] { Play(0); }},
