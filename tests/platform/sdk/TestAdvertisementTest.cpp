@@ -60,6 +60,7 @@ class AdScreen : public ::testing::Test {
     button.AddComponent<RectTransform>().sizeDelta = {300, 150};
     button.AddComponent<Image>();
     gameButton = &button.AddComponent<Button>();
+    gameButton->onClick += [this] { ++gameClicks; };
   }
   ~AdScreen() override { Debug::SetEcho(true); }
 
@@ -75,12 +76,20 @@ class AdScreen : public ::testing::Test {
   GameObject* Find(const char* name) { return world.Find(name); }
   Button& CloseButton() { return *FindAny(world, TestAdvertisement::CloseButtonName)->GetComponent<Button>(); }
   PressResult Press(Button& b) { return world.Service<EventSystem>().Press(b); }
+  // A finger's tap on the centre of a control, through the input service as a player's.
+  void Tap(const Component& c) {
+    const Vector2 at = c.gameObject().GetComponent<RectTransform>()->ScreenCenter();
+    world.Service<InputService>().PointerDown(0, at);
+    world.Service<InputService>().PointerUp(0, at);
+    world.Step(1.0f / 60);
+  }
   std::string Countdown() { return Find("TestAdCountdown")->GetComponent<Text>()->text; }
 
   LogCapture log;
   World world;
   SimulatedAdNetwork& network = world.Service<SimulatedAdNetwork>();
   Button* gameButton = nullptr;
+  int gameClicks = 0;
   std::vector<Kind> calls;
   std::thread::id mainThread = std::this_thread::get_id();
   bool onMainThread = true;
@@ -97,13 +106,16 @@ TEST_F(AdScreen, TheInterstitialCoversTheGameAndOffersItsCloseButtonAfterTheDela
   EXPECT_EQ(Press(*gameButton).reason, "GameBtn is covered by TestAdPanel");
   EXPECT_NE(Press(CloseButton()).reason.find("is hidden"), std::string::npos);
 
+  Tap(*gameButton);
+  EXPECT_EQ(gameClicks, 0);
+
   Run(2.6f);
   EXPECT_EQ(Countdown(), "");
-  EXPECT_TRUE(Press(CloseButton()));
-  Run(1.0f / 60);
+  Tap(CloseButton());
   EXPECT_EQ(calls, (std::vector<Kind>{Kind::Displayed, Kind::RevenuePaid, Kind::Hidden}));
   EXPECT_EQ(Find(TestAdvertisement::CanvasName), nullptr);
-  EXPECT_TRUE(Press(*gameButton));
+  Tap(*gameButton);
+  EXPECT_EQ(gameClicks, 1);
 }
 
 TEST_F(AdScreen, EachFullScreenAdEndsAsItsKindAndSettingSay) {
