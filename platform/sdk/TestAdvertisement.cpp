@@ -67,14 +67,15 @@ const Place kFill{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
 
 }  // namespace
 
+// Laid out to fit a canvas of 1080 units in either direction, so a landscape window shows it whole.
 void TestAdvertisement::BuildFullScreen() {
   GameObject& canvas = AddCanvas(world_, CanvasName, SortingOrder);
   // The panel is a raycast target over the whole canvas: the game underneath gets no pointer.
   GameObject& panel = AddImage(world_, "TestAdPanel", canvas, kFill, {0.06f, 0.07f, 0.12f, 1}).gameObject();
-  AddImage(world_, "TestAdFrame", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {860, 900}}, {0.22f, 0.55f, 0.95f, 1},
+  AddImage(world_, "TestAdFrame", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {860, 860}}, {0.22f, 0.55f, 0.95f, 1},
            "Panel")
       .raycastTarget = false;
-  AddText(world_, "TestAdTitle", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {800, 140}}, "TEST AD", 120);
+  AddText(world_, "TestAdTitle", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}, {800, 140}}, "TEST AD", 120);
   kind_ = &AddText(world_, "TestAdKind", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {800, 100}}, "", 64);
   AddText(world_, "TestAdNote", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {760, 160}},
           "Simulated advertisement network\nNo real advertisement is shown", 44, {0.8f, 0.85f, 0.95f, 1});
