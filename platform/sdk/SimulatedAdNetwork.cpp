@@ -166,7 +166,8 @@ void SimulatedAdNetwork::ShowOnScreen() {
   } else {
     const Timed& ad = playing_.front();
     const double now = world_.time.unscaledTime;
-    const bool closable = now - ad.startedAt >= closeButtonDelay;
+    // A rewarded ad has no close button: it counts down, pays and closes.
+    const bool closable = ad.ad.format == AdFormat::Interstitial && now - ad.startedAt >= closeButtonDelay;
     const double countdown = ad.ad.format == AdFormat::Rewarded ? ad.dueAt - now : ad.startedAt + closeButtonDelay - now;
     screen_.ShowFullScreen(ad.ad.format, static_cast<float>(countdown), closable);
   }

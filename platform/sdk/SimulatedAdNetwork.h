@@ -3,7 +3,8 @@
 // by the console's mode, and a shown ad plays as the test advertisement (TestAdvertisement) for
 // `adDuration` real seconds. A rewarded one counts down, pays its reward and closes; an
 // interstitial offers its close button after `closeButtonDelay` and closes by itself at the end,
-// unless `interstitialWaitsForClose` (a player at a window closes it). Close() is that button.
+// unless `interstitialWaitsForClose` (a player at a window closes it). Close() is that button
+// (and the console's early close of either kind; a rewarded one still pays).
 // Every callback is queued and delivered from the frame loop, on the main thread, never inside
 // the call that caused it, also when `loadOnWorkerThread` simulates the loads on a thread.
 #include "platform/core/World.h"

@@ -150,6 +150,7 @@ TEST_F(AdScreen, TheRewardedCountdownPaysThenCloses) {
   EXPECT_EQ(Find("TestAdKind")->GetComponent<Text>()->text, "Rewarded video");
   Run(3.5f);
   EXPECT_EQ(Countdown(), "Reward in 2");
+  EXPECT_NE(Press(CloseButton()).reason.find("is hidden"), std::string::npos);  // none to skip the reward
   Run(1.6f);
   EXPECT_EQ(calls, (std::vector<Kind>{Kind::Displayed, Kind::RevenuePaid, Kind::ReceivedReward, Kind::Hidden}));
   EXPECT_EQ(Find(TestAdvertisement::CanvasName), nullptr);
