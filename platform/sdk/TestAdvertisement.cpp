@@ -53,12 +53,14 @@ Text& AddText(World& world, const char* name, GameObject& parent, const Place& p
   return label;
 }
 
-// A canvas that fills the whole window, letterbox bars included.
-GameObject& AddCanvas(World& world, const char* name, int sortingOrder) {
+// A canvas on the game's portrait area, or filling the whole window, letterbox bars included.
+GameObject& AddCanvas(World& world, const char* name, int sortingOrder, bool fillWindow) {
   GameObject& go = world.CreateGameObject(name);
   auto& canvas = go.AddComponent<Canvas>();
-  canvas.scaleMode = CanvasScaleMode::MatchWidthOrHeight;
-  canvas.matchWidthOrHeight = 0.5f;
+  if (fillWindow) {
+    canvas.scaleMode = CanvasScaleMode::MatchWidthOrHeight;
+    canvas.matchWidthOrHeight = 0.5f;
+  }
   canvas.sortingOrder = sortingOrder;
   return go;
 }
@@ -69,7 +71,7 @@ const Place kFill{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
 
 // Laid out to fit a canvas of 1080 units in either direction, so a landscape window shows it whole.
 void TestAdvertisement::BuildFullScreen() {
-  GameObject& canvas = AddCanvas(world_, CanvasName, SortingOrder);
+  GameObject& canvas = AddCanvas(world_, CanvasName, SortingOrder, true);
   // The panel is a raycast target over the whole canvas: the game underneath gets no pointer.
   GameObject& panel = AddImage(world_, "TestAdPanel", canvas, kFill, {0.06f, 0.07f, 0.12f, 1}).gameObject();
   AddImage(world_, "TestAdFrame", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {860, 860}}, {0.22f, 0.55f, 0.95f, 1},
@@ -94,7 +96,8 @@ void TestAdvertisement::BuildFullScreen() {
 }
 
 void TestAdvertisement::BuildBanner() {
-  GameObject& canvas = AddCanvas(world_, "TestAdBannerCanvas", SortingOrder - 1);
+  // Along the top of the game's own area: in a wide window the bars beside it stay black.
+  GameObject& canvas = AddCanvas(world_, "TestAdBannerCanvas", SortingOrder - 1, false);
   // A banner of 320x50 points, three canvas units to the point, on a black strip.
   GameObject& strip = AddImage(world_, BannerName, canvas, {{0, 1}, {1, 1}, {0, -90}, {0, 180}}, {0, 0, 0, 1}).gameObject();
   GameObject& ad = AddImage(world_, "TestAdBannerAd", strip, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 150}},
