@@ -58,13 +58,14 @@ Display::~Display() {
   if (!placement.Save(placementFile_)) Engine::Debug::LogWarning("cannot keep the window's size in " + placementFile_.string());
 }
 
-void Display::Draw(Engine::Vector2 size) {
+bool Display::Draw(Engine::Vector2 size, bool onlyIfChanged) {
   renderer_->theme = ThemeOf(GameManager::Instance());
-  renderer_->Draw(world_, size);
+  return renderer_->Draw(world_, size, onlyIfChanged);
 }
 
 void Display::Run(const std::function<bool()>& keepGoing) {
-  Engine::FrameLoop loop(world_, *window_, *events_, [this] { Draw(window_->drawableSize()); });
+  Engine::FrameLoop loop(world_, *window_, *events_,
+                        [this](bool mustDraw) { return Draw(window_->drawableSize(), !mustDraw); });
   if (!keepGoing() || !loop.RunFrame()) return;
   Engine::Debug::Log("first frame drawn");
   loop.Run(keepGoing);

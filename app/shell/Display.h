@@ -26,7 +26,8 @@ class Display {
   void Screenshot(const std::filesystem::path& file);
 
  private:
-  void Draw(Engine::Vector2 size);
+  // True when a new picture was drawn (see GlRenderer::Draw).
+  bool Draw(Engine::Vector2 size, bool onlyIfChanged);
 
   Engine::World& world_;
   std::filesystem::path placementFile_;

@@ -19,16 +19,20 @@ double Now() {
 double PacedRate(const Window& w) { return w.vsync() ? w.refreshRate() * 1.1 : w.refreshRate(); }
 }  // namespace
 
-FrameLoop::FrameLoop(World& world, Window& window, WindowEvents& events, std::function<void()> draw)
-    : world_(world), window_(window), events_(events), draw_(std::move(draw)), pacer_(PacedRate(window)) {}
+FrameLoop::FrameLoop(World& world, Window& window, WindowEvents& events, Draw draw)
+    : world_(world), window_(window), events_(events), draw_(std::move(draw)), pacer_(PacedRate(window)),
+      displayPeriod_(1.0 / window.refreshRate()) {}
 
 bool FrameLoop::RunFrame() {
-  const double elapsed = pacer_.BeginFrame(Now());
+  const double start = Now();
+  const double elapsed = pacer_.BeginFrame(start);
   if (!events_.Poll()) return false;
   world_.Step(static_cast<float>(elapsed));
-  if (draw_) draw_();
-  window_.Present();
-  if (const double wait = pacer_.WaitAfter(Now()); wait > 0)
+  const bool presented = draw_ && draw_(events_.TakeExposed());
+  if (presented) window_.Present();
+  // A frame not presented waits for no display: it is held to the display's rate here.
+  const double now = Now();
+  if (const double wait = presented ? pacer_.WaitAfter(now) : start + displayPeriod_ - now; wait > 0)
     std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   return true;
 }

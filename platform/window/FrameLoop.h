@@ -1,7 +1,8 @@
 #pragma once
 // The windowed run: each displayed frame polls the window's events, steps the world once by the
 // measured frame time, draws and presents. Frames are paced to the display (vsync, or our own
-// wait where the driver presents at once), so the loop never spins.
+// wait where the driver presents at once), so the loop never spins. A frame whose picture is the
+// one on screen already is not presented (the still title costs next to nothing).
 #include "platform/window/FramePacer.h"
 
 #include <functional>
@@ -14,8 +15,10 @@ class WindowEvents;
 
 class FrameLoop {
  public:
-  // `draw` renders the world into the window's back buffer.
-  FrameLoop(World& world, Window& window, WindowEvents& events, std::function<void()> draw);
+  // `draw` renders the world into the window's back buffer and says whether it did; given true,
+  // it must draw even an unchanged picture (the window lost its own).
+  using Draw = std::function<bool(bool mustDraw)>;
+  FrameLoop(World& world, Window& window, WindowEvents& events, Draw draw);
 
   // One frame; false once the window was closed (nothing is stepped then).
   bool RunFrame();
@@ -26,8 +29,9 @@ class FrameLoop {
   World& world_;
   Window& window_;
   WindowEvents& events_;
-  std::function<void()> draw_;
+  Draw draw_;
   FramePacer pacer_;
+  double displayPeriod_;
 };
 
 }  // namespace Engine

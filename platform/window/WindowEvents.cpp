@@ -61,6 +61,9 @@ void WindowEvents::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED: world_.SendApplicationPause(false); break;
         default: break;
       }
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        exposed_ = true;
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 struct SDL_Window;
 union SDL_Event;
@@ -35,6 +36,9 @@ class WindowEvents {
 
   // Handles every pending event; false once the window was closed.
   bool Poll();
+  // Whether the window lost its picture (uncovered, resized, shown again) since the last call:
+  // the next frame must be drawn even if nothing in it changed.
+  bool TakeExposed() { return std::exchange(exposed_, false); }
 
  private:
   void Handle(const SDL_Event& e);
@@ -46,6 +50,7 @@ class WindowEvents {
   World& world_;
   Window& window_;
   bool open_ = true;
+  bool exposed_ = true;
   std::map<long long, int> fingers_;  // SDL finger id -> our pointer id
   std::map<int, _SDL_GameController*> pads_;
   Vector2 stick_{0, 0};

@@ -12,10 +12,13 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderScene.h"
+#include "platform/render/RenderSignature.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/InterfaceSignature.h"
 #include "platform/render/gl/MeshCache.h"
 #include "platform/render/gl/Palette.h"
+#include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/Ribbons.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/render/gl/UIPass.h"
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace Engine {
@@ -76,8 +80,13 @@ struct GlRenderer::State {
   MeshCache meshes;
   UIPass ui;
   GLuint colorVao = 0, colorVbo = 0;
-  GLuint fbo = 0, colorRb = 0, depthRb = 0;
-  int fboWidth = 0, fboHeight = 0;
+  RenderTarget capture;
+  // A 3D picture that stood still for a frame is kept and reused until what it shows changes
+  // (a title or pause panel animates its interface over a still stage); a moving one is drawn
+  // straight into the frame, with no copy.
+  RenderTarget scene;
+  std::optional<RenderSignature> sceneKept, sceneLast;
+  std::optional<RenderSignature> presented;  // of the frame the window shows
 
   State() {
     glGenVertexArrays(1, &colorVao);
@@ -94,34 +103,6 @@ struct GlRenderer::State {
   ~State() {
     glDeleteBuffers(1, &colorVbo);
     glDeleteVertexArrays(1, &colorVao);
-    FreeTarget();
-  }
-  void FreeTarget() {
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteRenderbuffers(1, &colorRb);
-    glDeleteRenderbuffers(1, &depthRb);
-    fbo = colorRb = depthRb = 0;
-  }
-  void Target(int w, int h) {
-    if (fbo && w == fboWidth && h == fboHeight) return;
-    FreeTarget();
-    glGenFramebuffers(1, &fbo);
-    glGenRenderbuffers(1, &colorRb);
-    glGenRenderbuffers(1, &depthRb);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorRb);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      FreeTarget();
-      throw std::runtime_error("cannot make an offscreen target of " + std::to_string(w) + "x" + std::to_string(h));
-    }
-    fboWidth = w;
-    fboHeight = h;
   }
 
   void DrawColored(const std::vector<ColorVertex>& vertices, const Matrix4x4& viewProjection) {
@@ -145,6 +126,8 @@ struct GlRenderer::State {
   void DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view, const Palette& palette,
                   bool transparent);
   void AddEffects(World& world, const std::vector<Renderer*>& renderers, Ribbons& ribbons);
+  void DrawScene(World& world, Vector2 viewport, const Palette& palette);
+  void DrawFrame(World& world, Vector2 viewport, const Palette& palette, RenderSignature scene);
 };
 
 void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view,
@@ -252,48 +235,81 @@ GlRenderer::GlRenderer() {
 
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::Draw(World& world, Vector2 viewport) {
-  if (viewport.x < 1 || viewport.y < 1) return;
-  const Palette& palette = PaletteFor(theme);
+void GlRenderer::State::DrawScene(World& world, Vector2 viewport, const Palette& palette) {
   glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
   glDisable(GL_BLEND);
-  s_->meshes.Sweep();
   const Camera* camera = Camera::main(world);
   if (!camera) {
-    s_->DrawSky(palette);
-    s_->ui.Draw(world, viewport);
+    DrawSky(palette);
     return;
   }
   const View view = ViewOf(*camera, viewport);
   const std::vector<Renderer*> renderers = world.Service<RenderScene>().Renderers();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  s_->DrawMeshes(world, renderers, view, palette, false);
+  DrawMeshes(world, renderers, view, palette, false);
   // The sky goes behind everything, drawn only where no surface is: no pixel is shaded twice.
-  s_->DrawSky(palette);
+  DrawSky(palette);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  s_->DrawMeshes(world, renderers, view, palette, true);
+  DrawMeshes(world, renderers, view, palette, true);
   Ribbons ribbons(view.position);
-  s_->AddEffects(world, renderers, ribbons);
-  s_->DrawColored(ribbons.vertices(), view.viewProjection);
+  AddEffects(world, renderers, ribbons);
+  DrawColored(ribbons.vertices(), view.viewProjection);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
+}
+
+void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, const Palette& palette, RenderSignature signature) {
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  const int width = static_cast<int>(viewport.x), height = static_cast<int>(viewport.y);
+  meshes.Sweep();
+  if (scene.Is(width, height) && sceneKept == signature) {
+    scene.CopyColorTo(static_cast<GLuint>(target));
+  } else if (sceneLast == signature) {
+    scene.Bind(width, height);
+    DrawScene(world, viewport, palette);
+    scene.CopyColorTo(static_cast<GLuint>(target));
+    sceneKept = signature;
+  } else {
+    DrawScene(world, viewport, palette);
+  }
+  sceneLast = std::move(signature);
+  glViewport(0, 0, width, height);
+}
+
+bool GlRenderer::Draw(World& world, Vector2 viewport, bool onlyIfChanged) {
+  if (viewport.x < 1 || viewport.y < 1) return false;
+  RenderSignature scene = RenderSignature::Of(world);
+  scene.Add(static_cast<std::uint64_t>(theme));
+  scene.Add(viewport.x);
+  scene.Add(viewport.y);
+  const std::vector<UICanvasDraw> canvases = BuildUIDrawList(world);
+  RenderSignature frame = scene;
+  AddInterface(frame, world, canvases);
+  if (onlyIfChanged && s_->presented == frame) return false;
+  s_->DrawFrame(world, viewport, PaletteFor(theme), std::move(scene));
   s_->ui.Draw(world, viewport);
+  s_->presented = std::move(frame);
+  return true;
 }
 
 Image GlRenderer::Capture(World& world, int width, int height) {
   if (width <= 0 || height <= 0)
     throw std::runtime_error("a picture of " + std::to_string(width) + "x" + std::to_string(height) + " has no area");
-  s_->Target(width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, s_->fbo);
+  s_->capture.Bind(width, height);
+  // Not the window's picture: what the window shows stays as it was.
+  std::optional<RenderSignature> presented = std::move(s_->presented);
   Draw(world, {static_cast<float>(width), static_cast<float>(height)});
+  s_->presented = std::move(presented);
   Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

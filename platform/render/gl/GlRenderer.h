@@ -24,8 +24,10 @@ class GlRenderer {
   // The chapter's palette (ThemaColor: 0 blue, 1 green, 2 yellow, 3 red).
   int theme = 0;
 
-  // Into the framebuffer bound now, over a viewport of that many pixels.
-  void Draw(World& world, Vector2 viewport);
+  // Into the framebuffer bound now, over a viewport of that many pixels; true when drawn. With
+  // `onlyIfChanged`, a frame that would be the one drawn last (the window still shows it) is
+  // not drawn again: false.
+  bool Draw(World& world, Vector2 viewport, bool onlyIfChanged = false);
   // Into an offscreen target of that size; the picture, top row first.
   Image Capture(World& world, int width, int height);
 

@@ -1,0 +1,29 @@
+#pragma once
+// An offscreen framebuffer with a colour and a depth buffer, made again only when its size
+// changes. A size the driver cannot give throws std::runtime_error. Needs a current GL context.
+#include <epoxy/gl.h>
+
+namespace Engine {
+
+class RenderTarget {
+ public:
+  RenderTarget() = default;
+  ~RenderTarget();
+  RenderTarget(const RenderTarget&) = delete;
+  RenderTarget& operator=(const RenderTarget&) = delete;
+
+  // Makes it `width` x `height` (keeping it when it already is) and binds it for drawing.
+  void Bind(int width, int height);
+  // Copies its colour into `framebuffer` (0: the window's back buffer), pixel for pixel.
+  void CopyColorTo(GLuint framebuffer) const;
+  bool Is(int width, int height) const { return fbo_ && width == width_ && height == height_; }
+  GLuint framebuffer() const { return fbo_; }
+
+ private:
+  void Free();
+
+  GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace Engine
