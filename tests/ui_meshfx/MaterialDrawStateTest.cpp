@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDrawList.h"
 #include "ui/meshfx/UIGradientText.h"
+#include "ui/meshfx/UIShape.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,11 @@ TEST(MaterialDrawState, AHalftoneLabelsSettingsReachItsBatch) {
   EXPECT_EQ(batches[1].material, effect.mat);
 
   UIShaderLibrary library;
-  EXPECT_EQ(library.StateOf(batches[0].material.get()).variant, "UI/Default");
-  EXPECT_EQ(library.StateOf(batches[2].material.get()).variant, "UI/Default");
-  const UIDrawState state = library.StateOf(batches[1].material.get());
-  EXPECT_EQ(state.variant, "Custom/UI/HalftoneCG _USE_ALPHACLIP _USE_TEXTURE");
+  EXPECT_EQ(library.StateOf(batches[0]).variant, "UI/Default");
+  EXPECT_EQ(library.StateOf(batches[2]).variant, "UI/Default");
+  // The gradient gives its vertices uv1 = (u, v, 1, 1): read through the projective lookup.
+  const UIDrawState state = library.StateOf(batches[1]);
+  EXPECT_EQ(state.variant, "Custom/UI/HalftoneCG _USE_ALPHACLIP _USE_TEXTURE _UV_PROJECTIVE");
   EXPECT_FLOAT_EQ(ValueOf(state.floats, "_Density"), 12);
   EXPECT_FLOAT_EQ(ValueOf(state.floats, "_Scale"), 0.5f);
   EXPECT_NEAR(ValueOf(state.floats, "_Angle"), 1.5707963f, 1e-6);
@@ -68,7 +70,34 @@ TEST(MaterialDrawState, AHalftoneLabelsSettingsReachItsBatch) {
   effect.useAlphaClip = false;
   effect.isUsingTexture = false;
   effect.OnValidate();
-  EXPECT_EQ(library.StateOf(BuildUIDrawList(ui.world)[0].batches[1].material.get()).variant, "Custom/UI/HalftoneCG");
+  EXPECT_EQ(library.StateOf(BuildUIDrawList(ui.world)[0].batches[1]).variant, "Custom/UI/HalftoneCG _UV_PROJECTIVE");
+}
+
+TEST(MaterialDrawState, OnlyBatchesWithProjectiveCoordinatesTakeTheProjectiveLookup) {
+  struct Case {
+    const char* name;
+    bool shaped;
+    ShapeType type;
+    const char* variant;
+  };
+  const Case cases[] = {
+      {"plain image", false, ShapeType::Shear, "UI/Default"},
+      {"sheared image", true, ShapeType::Shear, "UI/Default"},
+      {"free quad", true, ShapeType::FreeQuad, "UI/Default _UV_PROJECTIVE"},
+  };
+  for (const Case& c : cases) {
+    MeshFxWorld ui;
+    Image& image = ui.Add<Image>("Image", {100, 50});
+    if (c.shaped) {
+      UIShape& shape = image.gameObject().AddComponent<UIShape>();
+      shape.shapeType = c.type;
+      shape.shearX = 20;
+    }
+    const std::vector<UICanvasDraw> canvases = BuildUIDrawList(ui.world);
+    ASSERT_EQ(canvases.at(0).batches.size(), 1u) << c.name;
+    UIShaderLibrary library;
+    EXPECT_EQ(library.StateOf(canvases[0].batches[0]).variant, c.variant) << c.name;
+  }
 }
 
 TEST(MaterialDrawState, TheVariantIsTheShaderAndTheKeywordsItKnows) {
@@ -96,7 +125,7 @@ TEST(MaterialDrawState, TheVariantIsTheShaderAndTheKeywordsItKnows) {
     const UIDrawState state = library.StateOf(&m);
     EXPECT_EQ(state.variant, c.variant) << c.shader;
     // The source of a variant defines exactly its keywords.
-    const std::string source = state.Source("void main() {}\n");
+    const std::string source = state.Source({"void main() {}\n"});
     EXPECT_EQ(source.rfind("#version 330 core\n", 0), 0u);
     for (const char* k : {"_USE_ALPHACLIP", "_USE_TEXTURE"})
       EXPECT_EQ(source.find(std::string("#define ") + k) != std::string::npos,

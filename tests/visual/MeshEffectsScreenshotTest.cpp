@@ -117,11 +117,13 @@ TEST_F(MeshEffects, EachShaderVariantIsCompiledOnce) {
   BuildMeshEffectsScene(world);
   UIPass pass;
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
-  EXPECT_EQ(pass.programs(), 2) << "the plain shader and the halftone's";
+  // The plain shader, with and without the projective lookup (the board, the gradient), and the
+  // halftone's.
+  EXPECT_EQ(pass.programs(), 3);
   AddHalftoneLabel(world, {0, -20});
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
-  EXPECT_EQ(pass.programs(), 2);
+  EXPECT_EQ(pass.programs(), 3);
 
   // A patterned halftone is a variant of its own, drawn with the sprite in its cells.
   AddHalftoneLabel(world, {0, -260}, "Star");
@@ -129,7 +131,7 @@ TEST_F(MeshEffects, EachShaderVariantIsCompiledOnce) {
   const Image shot = renderer->Capture(world, kMeshFxWidth, kMeshFxHeight);
   for (const LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
-  EXPECT_EQ(pass.programs(), 3);
+  EXPECT_EQ(pass.programs(), 4);
   EXPECT_GT(LitIn(shot, {20, 0, 360, 80}), 100) << "the stars show";
 }
 

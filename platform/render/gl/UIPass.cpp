@@ -162,7 +162,7 @@ void UIPass::Draw(World& world, Vector2 viewport) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STREAM_DRAW);
   for (const Run& r : runs) {
-    const UIDrawState state = programs_.library().StateOf(r.batch->material.get());
+    const UIDrawState state = programs_.library().StateOf(*r.batch);
     SetUp(world, state, programs_.ProgramOf(state), r.batch->texture);
     glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(r.batch->indices.size()), GL_UNSIGNED_INT,
                              reinterpret_cast<void*>(r.firstIndex * sizeof(std::uint32_t)), r.baseVertex);

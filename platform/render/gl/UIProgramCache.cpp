@@ -11,14 +11,18 @@ UIProgramCache::UIProgramCache() {
   // The plain program must exist: a failure there is the renderer's and throws.
   const UIDrawState plain = library_.StateOf(nullptr);
   auto& slot = programs_[plain.variant];
-  slot = std::make_unique<GlProgram>(plain.Source(UIShaders::Vertex).c_str(), plain.Source(plain.shader->fragment).c_str());
+  slot = Link(plain);
   plain_ = slot.get();
+}
+
+std::unique_ptr<GlProgram> UIProgramCache::Link(const UIDrawState& state) {
+  return std::make_unique<GlProgram>(state.Source({UIShaders::Vertex}).c_str(),
+                                     state.Source({UIShaders::FragmentCommon, state.shader->fragment}).c_str());
 }
 
 std::unique_ptr<GlProgram> UIProgramCache::Compile(const UIDrawState& state) const {
   try {
-    return std::make_unique<GlProgram>(state.Source(UIShaders::Vertex).c_str(),
-                                       state.Source(state.shader->fragment).c_str());
+    return Link(state);
   } catch (const std::runtime_error& e) {
     Debug::LogError("UI shader \"" + state.variant + "\": " + e.what() + "; drawn with the plain shader");
     return nullptr;

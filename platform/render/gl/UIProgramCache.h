@@ -21,6 +21,8 @@ class UIProgramCache {
   int compiled() const { return static_cast<int>(programs_.size()); }
 
  private:
+  // Throws when the variant does not compile; Compile logs that and answers null.
+  static std::unique_ptr<GlProgram> Link(const UIDrawState& state);
   std::unique_ptr<GlProgram> Compile(const UIDrawState& state) const;
 
   UIShaderLibrary library_;

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/gl/UIShaders.h"
+#include "platform/ui/UIDrawList.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,10 +25,11 @@ Vector4 VectorOf(const Material& m, std::string_view name) {
 
 }  // namespace
 
-std::string UIDrawState::Source(const char* stage) const {
+std::string UIDrawState::Source(std::initializer_list<const char*> parts) const {
   std::string out = "#version 330 core\n";
   for (const std::string& k : keywords) out += "#define " + k + " 1\n";
-  return out + stage;
+  for (const char* part : parts) out += part;
+  return out;
 }
 
 UIShaderLibrary::UIShaderLibrary() {
@@ -59,7 +61,7 @@ const UIShader* UIShaderLibrary::Find(std::string_view name) const {
   return it == shaders_.end() ? nullptr : &*it;
 }
 
-UIDrawState UIShaderLibrary::StateOf(const Material* material) {
+UIDrawState UIShaderLibrary::StateOf(const Material* material, bool projective) {
   UIDrawState state;
   state.shader = material ? Find(material->shader) : nullptr;
   if (material && !state.shader && reported_.insert(material->shader).second)
@@ -74,11 +76,21 @@ UIDrawState UIShaderLibrary::StateOf(const Material* material) {
       state.keywords.push_back(k);
       state.variant += " " + k;
     }
+  if (projective) {
+    state.keywords.emplace_back(ProjectiveKeyword);
+    state.variant += " " + state.keywords.back();
+  }
   for (const std::string& f : state.shader->floats) state.floats.emplace_back(f, m ? m->GetFloat(f) : 0.0f);
   for (const std::string& v : state.shader->vectors)
     state.vectors.emplace_back(v, m ? VectorOf(*m, v) : (v == Material::ColorProperty ? Vector4{1, 1, 1, 1} : Vector4{}));
   for (const std::string& t : state.shader->textures) state.textures.emplace_back(t, m ? m->GetTexture(t) : std::string());
   return state;
+}
+
+UIDrawState UIShaderLibrary::StateOf(const UIDrawBatch& batch) {
+  const bool projective =
+      std::any_of(batch.vertices.begin(), batch.vertices.end(), [](const UIDrawVertex& v) { return v.uv1.w > 0; });
+  return StateOf(batch.material.get(), projective);
 }
 
 }  // namespace Engine

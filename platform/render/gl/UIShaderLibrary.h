@@ -3,10 +3,13 @@
 // properties it reads, and what one batch draws with: the shader its material names (the plain
 // "UI/Default" without a material, or with one warning per name it does not know), the keywords
 // of that shader the material has on, and every property's value (the neutral one when unset).
-// Plain data: no GL here, so batches can be checked headless.
+// A batch whose vertices carry projective coordinates (uv1.w > 0) also gets the renderer's own
+// _UV_PROJECTIVE, so plain batches skip the division. Plain data: no GL here, so batches can be
+// checked headless.
 #include "platform/core/Math.h"
 
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -16,6 +19,7 @@
 namespace Engine {
 
 class Material;
+struct UIDrawBatch;
 
 struct UIShader {
   std::string name;
@@ -34,13 +38,14 @@ struct UIDrawState {
   std::vector<std::pair<std::string, Vector4>> vectors;
   std::vector<std::pair<std::string, std::string>> textures;  // property, texture name
 
-  // One stage's full source: the version line, a #define per keyword, then `stage`.
-  std::string Source(const char* stage) const;
+  // One stage's full source: the version line, a #define per keyword, then `parts` in order.
+  std::string Source(std::initializer_list<const char*> parts) const;
 };
 
 class UIShaderLibrary {
  public:
   static constexpr std::string_view DefaultShader = "UI/Default";
+  static constexpr std::string_view ProjectiveKeyword = "_UV_PROJECTIVE";
 
   // With the built-in shaders: "UI/Default", "Custom/UI/Halftone", "Custom/UI/HalftoneCG".
   UIShaderLibrary();
@@ -49,7 +54,8 @@ class UIShaderLibrary {
   // std::invalid_argument.
   void Add(UIShader shader);
   const UIShader* Find(std::string_view name) const;
-  UIDrawState StateOf(const Material* material);
+  UIDrawState StateOf(const Material* material, bool projective = false);
+  UIDrawState StateOf(const UIDrawBatch& batch);
 
  private:
   std::deque<UIShader> shaders_;  // states point into it

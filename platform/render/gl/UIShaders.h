@@ -1,9 +1,9 @@
 #pragma once
 // GLSL of the interface's shaders, without their version line: a variant's source is the version,
-// a #define per keyword, then the stage. Every shader shares the vertex stage (screen pixels in,
+// a #define per keyword, then the stage (a fragment stage after FragmentCommon). Every shader shares the vertex stage (screen pixels in,
 // uv0, the mesh effects' uv1, colour).
-// Both stages sample at uv1.xy / uv1.w when uv1.w > 0 (a bent quad's projective coordinates),
-// else at uv0.
+// With _UV_PROJECTIVE (set by the renderer for a batch that has them) a fragment samples at
+// uv1.xy / uv1.w where uv1.w > 0 (a bent quad's projective coordinates), else at uv0.
 
 namespace Engine::UIShaders {
 
@@ -26,16 +26,28 @@ void main() {
 }
 )";
 
-// The plain interface shader ("UI/Default").
-inline constexpr const char* DefaultFragment = R"(
+// What every fragment stage begins with: the vertex stage's outputs and where to sample.
+inline constexpr const char* FragmentCommon = R"(
 in vec2 vUv;
 in vec4 vUv1;
 in vec4 vColor;
+in vec2 vPixel;
+vec2 UV() {
+#ifdef _UV_PROJECTIVE
+  return vUv1.w > 0.0 ? vUv1.xy / vUv1.w : vUv;
+#else
+  return vUv;
+#endif
+}
+)";
+
+// The plain interface shader ("UI/Default").
+inline constexpr const char* DefaultFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 out vec4 fragColor;
 void main() {
-  vec2 uv = vUv1.w > 0.0 ? vUv1.xy / vUv1.w : vUv;
+  vec2 uv = UV();
   fragColor = texture(_MainTex, uv) * vColor * _Color;
 }
 )";
@@ -49,10 +61,6 @@ void main() {
 // draws _SubTex (the sprite at _SubTex_Rect in its atlas) in each cell in place of a round dot;
 // _USE_ALPHACLIP cuts what lies outside the dots instead of fading it.
 inline constexpr const char* HalftoneFragment = R"(
-in vec2 vUv;
-in vec4 vUv1;
-in vec4 vColor;
-in vec2 vPixel;
 uniform sampler2D _MainTex;
 uniform sampler2D _SubTex;
 uniform vec4 _SubTex_Rect;
@@ -65,7 +73,7 @@ uniform float _RatioV;
 uniform vec4 _AlphaData;
 out vec4 fragColor;
 void main() {
-  vec2 uv = vUv1.w > 0.0 ? vUv1.xy / vUv1.w : vUv;
+  vec2 uv = UV();
   float glyph = texture(_MainTex, uv).a;
 
   float side = max(min(_RatioH, _RatioV) * 250.0, 1.0);
