@@ -1,9 +1,8 @@
 #pragma once
-// GLSL of the interface's shaders, without their version line: a variant's source is the version,
-// a #define per keyword, then the stage (a fragment stage after FragmentCommon). Every shader shares the vertex stage (screen pixels in,
-// uv0, the mesh effects' uv1, colour).
-// With _UV_PROJECTIVE (set by the renderer for a batch that has them) a fragment samples at
-// uv1.xy / uv1.w where uv1.w > 0 (a bent quad's projective coordinates), else at uv0.
+// GLSL of the interface's shaders without their version line: a variant's source is the version,
+// a #define per keyword, then the stage (a fragment stage after FragmentCommon). All share one
+// vertex stage. With _UV_PROJECTIVE a fragment samples at uv1.xy / uv1.w where uv1.w > 0 (a bent
+// quad's projective coordinates), else at uv0.
 
 namespace Engine::UIShaders {
 
@@ -46,10 +45,7 @@ inline constexpr const char* DefaultFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 out vec4 fragColor;
-void main() {
-  vec2 uv = UV();
-  fragColor = texture(_MainTex, uv) * vColor * _Color;
-}
+void main() { fragColor = texture(_MainTex, UV()) * vColor * _Color; }
 )";
 
 // "Custom/UI/Halftone" and its "CG" variant (we have no render pipeline to tell them apart): the
@@ -73,8 +69,7 @@ uniform float _RatioV;
 uniform vec4 _AlphaData;
 out vec4 fragColor;
 void main() {
-  vec2 uv = UV();
-  float glyph = texture(_MainTex, uv).a;
+  float glyph = texture(_MainTex, UV()).a;
 
   float side = max(min(_RatioH, _RatioV) * 250.0, 1.0);
   vec2 p = vPixel * (max(_Density, 1.0) / side);
