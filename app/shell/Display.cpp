@@ -71,6 +71,20 @@ void Display::Run(const std::function<bool()>& keepGoing) {
   loop.Run(keepGoing);
 }
 
+bool Display::Refresh() {
+  if (closed_ || !events_) return !closed_;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextRefresh_) return true;
+  nextRefresh_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(1.0 / window_->refreshRate()));
+  if (!events_->Poll()) {
+    closed_ = true;
+    return false;
+  }
+  if (Draw(window_->drawableSize(), !events_->TakeExposed())) window_->Present();
+  return true;
+}
+
 void Display::Screenshot(const std::filesystem::path& file) {
   const Engine::Vector2 size = window_->drawableSize();
   renderer_->theme = ThemeOf(GameManager::Instance());

@@ -8,6 +8,7 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowEvents.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +23,10 @@ class Display {
   bool offscreen() const { return window_->offscreen(); }
   // Frames, one world step each, until the window is closed or `keepGoing` says no.
   void Run(const std::function<bool()>& keepGoing);
+  // While a script steps the world: handles the window's events and presents the frame as it is
+  // now, at most once a display period; false once the window was closed.
+  bool Refresh();
+  bool closed() const { return closed_; }
   // The world as it is now, drawn at the window's size and written as a PNG.
   void Screenshot(const std::filesystem::path& file);
 
@@ -34,6 +39,8 @@ class Display {
   std::unique_ptr<Engine::Window> window_;
   std::unique_ptr<Engine::GlRenderer> renderer_;
   std::unique_ptr<Engine::WindowEvents> events_;
+  std::chrono::steady_clock::time_point nextRefresh_{};
+  bool closed_ = false;
 };
 
 }  // namespace Baltrix::App

@@ -9,6 +9,7 @@ long HeadlessRunner::StepFrames(long count) {
     // A long run still answers a quit signal within a second of game time.
     if (i % 60 == 0 && signals_.Received()) return i;
     world_.Step(kFrameSeconds);
+    if (afterStep && !afterStep()) return i + 1;
   }
   return count;
 }

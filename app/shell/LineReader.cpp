@@ -1,6 +1,7 @@
 #include "app/shell/LineReader.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,13 @@
 #include <utility>
 
 namespace Baltrix::App {
+
+namespace {
+bool ReadableNow(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return poll(&p, 1, 0) > 0;
+}
+}  // namespace
 
 LineReader::LineReader(const std::string& source, QuitSignals& signals)
     : signals_(signals), fd_(source == "-" ? STDIN_FILENO : ::open(source.c_str(), O_RDONLY | O_CLOEXEC)),
@@ -32,7 +40,14 @@ std::optional<std::string> LineReader::Next() {
       if (buffer_.empty()) return std::nullopt;
       return std::exchange(buffer_, {});
     }
-    if (signals_.WaitReadable(fd_)) return std::nullopt;
+    if (!whileWaiting) {
+      if (signals_.WaitReadable(fd_)) return std::nullopt;
+    } else {
+      while (!ReadableNow(fd_)) {
+        if (signals_.WaitReadable(fd_, std::chrono::milliseconds(16))) return std::nullopt;
+        whileWaiting();
+      }
+    }
     char chunk[4096];
     const ssize_t n = read(fd_, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;

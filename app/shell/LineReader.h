@@ -1,8 +1,10 @@
 #pragma once
 // Reads a script one line at a time from a file or standard input, giving up at once when a
-// quit signal arrives while it waits for more.
+// quit signal arrives while it waits for more. While it waits, `whileWaiting` (when set) is
+// called about every display period, so a shown window goes on presenting.
 #include "app/shell/QuitSignals.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,8 @@ class LineReader {
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
+
+  std::function<void()> whileWaiting;
 
   // The next line without its line break (a "\r" before it dropped too); nullopt at the end of
   // the input or on a quit signal.

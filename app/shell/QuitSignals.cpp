@@ -58,4 +58,9 @@ bool QuitSignals::SleepUntil(std::chrono::steady_clock::time_point deadline) {
 
 bool QuitSignals::WaitReadable(int fd) { return Wait(fd, nullptr); }
 
+bool QuitSignals::WaitReadable(int fd, std::chrono::milliseconds timeout) {
+  const timespec t{static_cast<time_t>(timeout.count() / 1000), static_cast<long>(timeout.count() % 1000) * 1'000'000};
+  return Wait(fd, &t);
+}
+
 }  // namespace Baltrix::App

@@ -21,6 +21,8 @@ class QuitSignals {
   bool SleepUntil(std::chrono::steady_clock::time_point deadline);
   // Waits until `fd` can be read or a quit signal arrives; true for the signal.
   bool WaitReadable(int fd);
+  // The same, giving up after `timeout` (false then too).
+  bool WaitReadable(int fd, std::chrono::milliseconds timeout);
   // The signal that arrived (0 for none), for the log.
   int signal() const { return signal_; }
 

@@ -119,7 +119,14 @@ Session::Session(const Options& options, QuitSignals& signals)
   AddGameCommands(console_, *this);
   world_.Service<Engine::AnalyticsSink>().file = dataDir_ / Engine::AnalyticsSink::kFileName;
   world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
-  if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
+  if (!options.script.empty()) {
+    script_ = std::make_unique<LineReader>(options.script, signals);
+    // A shown window goes on presenting while a script steps the game and while it waits.
+    if (display_ && !display_->offscreen()) {
+      runner_.afterStep = [this] { return display_->Refresh(); };
+      script_->whileWaiting = [this] { display_->Refresh(); };
+    }
+  }
   LoadStartScene(world_, options);
   AddServiceObjects(world_, options, display_ && !display_->offscreen());
   if (Baltrix::UIManager* ui = Baltrix::UIManager::Instance()) ui->DebugOperations = options.debug;
@@ -155,7 +162,7 @@ int Session::Run() {
 }
 
 int Session::RunScript() {
-  while (!console_.quitRequested() && !signals_.Received()) {
+  while (!console_.quitRequested() && !signals_.Received() && !(display_ && display_->closed())) {
     const auto line = script_->Next();
     if (!line) break;
     if (const auto reply = console_.Execute(*line)) {
