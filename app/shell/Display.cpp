@@ -5,6 +5,7 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/scene/AssetsDir.h"
+#include "platform/render/gl/SwapProbe.h"
 #include "platform/window/FrameLoop.h"
 #include "platform/window/WindowPlacement.h"
 #include "ui/UIManager.h"
@@ -35,6 +36,7 @@ Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const st
   renderer_ = std::make_unique<Engine::GlRenderer>();
   if (offscreen) return;  // the headless sound record stays, for tests
   events_ = std::make_unique<Engine::WindowEvents>(world_, *window_);
+  backBufferKept_ = Engine::BackBufferKeptAfterPresent([this] { window_->Present(); });
   events_->onBack = [] {
     if (UIManager* ui = UIManager::Instance()) ui->OnClickBack();
   };
@@ -60,7 +62,7 @@ Display::~Display() {
 
 bool Display::Draw(Engine::Vector2 size, bool onlyIfChanged) {
   renderer_->theme = ThemeOf(GameManager::Instance());
-  return renderer_->Draw(world_, size, onlyIfChanged);
+  return renderer_->Draw(world_, size, {onlyIfChanged, onlyIfChanged && backBufferKept_});
 }
 
 void Display::Run(const std::function<bool()>& keepGoing) {

@@ -41,6 +41,7 @@ class Display {
   std::unique_ptr<Engine::WindowEvents> events_;
   std::chrono::steady_clock::time_point nextRefresh_{};
   bool closed_ = false;
+  bool backBufferKept_ = false;  // a frame may redraw only what changed
 };
 
 }  // namespace Baltrix::App

@@ -42,7 +42,7 @@ struct FrameReuse : ::testing::Test {
 
   bool DrawIfChanged() {
     world.Step(1.0f / 60);
-    return renderer->Draw(world, {90, 160}, true);
+    return renderer->Draw(world, {90, 160}, {.onlyIfChanged = true});
   }
   Image Picture() { return renderer->Capture(world, 90, 160); }
 };
@@ -57,11 +57,11 @@ TEST_F(FrameReuse, OnlyAChangedFrameIsDrawnAgain) {
   EXPECT_FALSE(DrawIfChanged());
   renderer->theme = 2;
   EXPECT_TRUE(DrawIfChanged()) << "another palette";
-  EXPECT_TRUE(renderer->Draw(world, {60, 160}, true)) << "another size";
+  EXPECT_TRUE(renderer->Draw(world, {60, 160}, {.onlyIfChanged = true})) << "another size";
   // A screenshot in between does not count as what the window shows.
-  EXPECT_TRUE(renderer->Draw(world, {90, 160}, true));
+  EXPECT_TRUE(renderer->Draw(world, {90, 160}, {.onlyIfChanged = true}));
   Picture();
-  EXPECT_FALSE(renderer->Draw(world, {90, 160}, true));
+  EXPECT_FALSE(renderer->Draw(world, {90, 160}, {.onlyIfChanged = true}));
 }
 
 TEST_F(FrameReuse, AKeptPictureIsTheFreshOne) {

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/input/InputService.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LaserBeam.h"
@@ -15,6 +16,7 @@
 #include "platform/render/RenderSignature.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/InterfaceDamage.h"
 #include "platform/render/gl/InterfaceSignature.h"
 #include "platform/render/gl/MeshCache.h"
 #include "platform/render/gl/Palette.h"
@@ -22,6 +24,7 @@
 #include "platform/render/gl/Ribbons.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/render/gl/UIPass.h"
+#include "platform/ui/AtlasTexture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -60,6 +63,22 @@ struct View {
 };
 
 // The world is left-handed with +z forward; GL's eye looks down -z: mirror z in eye space.
+// Atlas versions only grow: their sum over the same batches changes whenever any atlas changed.
+std::uint64_t AtlasVersions(World& world, const std::vector<UICanvasDraw>& canvases) {
+  std::uint64_t sum = 0;
+  for (const UICanvasDraw& c : canvases)
+    for (const UIDrawBatch& b : c.batches)
+      if (const AtlasTexture* atlas = FindUITexture(world, b.texture)) sum += atlas->version();
+  return sum;
+}
+
+// A material's parameters may change under the same batch: such an interface is drawn whole.
+bool HasMaterials(const std::vector<UICanvasDraw>& canvases) {
+  return std::any_of(canvases.begin(), canvases.end(), [](const UICanvasDraw& c) {
+    return std::any_of(c.batches.begin(), c.batches.end(), [](const UIDrawBatch& b) { return b.material != nullptr; });
+  });
+}
+
 View ViewOf(const Camera& camera, Vector2 viewport) {
   const Transform& t = camera.transform();
   const Matrix4x4 eye = glm::inverse(TRS(t.position(), t.rotation(), Vec3::one));
@@ -86,7 +105,13 @@ struct GlRenderer::State {
   // straight into the frame, with no copy.
   RenderTarget scene;
   std::optional<RenderSignature> sceneKept, sceneLast;
-  std::optional<RenderSignature> presented;  // of the frame the window shows
+  // The frame the window shows.
+  struct Shown {
+    RenderSignature frame;
+    std::vector<UICanvasDraw> canvases;
+    std::uint64_t atlases;
+  };
+  std::optional<Shown> shown;
 
   State() {
     glGenVertexArrays(1, &colorVao);
@@ -128,6 +153,7 @@ struct GlRenderer::State {
   void AddEffects(World& world, const std::vector<Renderer*>& renderers, Ribbons& ribbons);
   void DrawScene(World& world, Vector2 viewport, const Palette& palette);
   void DrawFrame(World& world, Vector2 viewport, const Palette& palette, RenderSignature scene);
+  void DrawPart(World& world, Vector2 viewport, const DamageRect& damage);
 };
 
 void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view,
@@ -286,19 +312,47 @@ void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, const Palette&
   glViewport(0, 0, width, height);
 }
 
-bool GlRenderer::Draw(World& world, Vector2 viewport, bool onlyIfChanged) {
+void GlRenderer::State::DrawPart(World& world, Vector2 viewport, const DamageRect& damage) {
+  const Vector2 screen = world.Service<InputService>().screenSize;
+  const Vector2 toViewport = viewport / screen;
+  // A pixel more on each side for the edges' smoothing.
+  const Vector2 lo = glm::max(glm::floor(damage.min * toViewport) - 1.0f, Vector2{0, 0});
+  const Vector2 hi = glm::min(glm::ceil(damage.max * toViewport) + 1.0f, viewport);
+  if (damage.empty() || hi.x <= lo.x || hi.y <= lo.y) return;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x),
+            static_cast<GLsizei>(hi.y - lo.y));
+  scene.CopyColorTo(static_cast<GLuint>(target));
+  glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
+  ui.Draw(world, viewport);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   if (viewport.x < 1 || viewport.y < 1) return false;
   RenderSignature scene = RenderSignature::Of(world);
   scene.Add(static_cast<std::uint64_t>(theme));
   scene.Add(viewport.x);
   scene.Add(viewport.y);
-  const std::vector<UICanvasDraw> canvases = BuildUIDrawList(world);
+  std::vector<UICanvasDraw> canvases = BuildUIDrawList(world);
   RenderSignature frame = scene;
   AddInterface(frame, world, canvases);
-  if (onlyIfChanged && s_->presented == frame) return false;
-  s_->DrawFrame(world, viewport, PaletteFor(theme), std::move(scene));
-  s_->ui.Draw(world, viewport);
-  s_->presented = std::move(frame);
+  State::Shown* shown = s_->shown ? &*s_->shown : nullptr;
+  if (options.onlyIfChanged && shown && shown->frame == frame) return false;
+  const std::uint64_t atlases = AtlasVersions(world, canvases);
+  std::optional<DamageRect> damage;
+  const bool sceneStill = s_->sceneKept == scene && s_->scene.Is(static_cast<int>(viewport.x), static_cast<int>(viewport.y));
+  if (options.onlyIfChanged && options.backBufferKept && shown && sceneStill && !HasMaterials(canvases))
+    damage = InterfaceDamage(shown->canvases, canvases, atlases != shown->atlases);
+  if (damage) {
+    s_->DrawPart(world, viewport, *damage);
+  } else {
+    s_->DrawFrame(world, viewport, PaletteFor(theme), std::move(scene));
+    s_->ui.Draw(world, viewport);
+  }
+  s_->shown = State::Shown{std::move(frame), std::move(canvases), atlases};
   return true;
 }
 
@@ -307,9 +361,9 @@ Image GlRenderer::Capture(World& world, int width, int height) {
     throw std::runtime_error("a picture of " + std::to_string(width) + "x" + std::to_string(height) + " has no area");
   s_->capture.Bind(width, height);
   // Not the window's picture: what the window shows stays as it was.
-  std::optional<RenderSignature> presented = std::move(s_->presented);
+  std::optional<State::Shown> shown = std::move(s_->shown);
   Draw(world, {static_cast<float>(width), static_cast<float>(height)});
-  s_->presented = std::move(presented);
+  s_->shown = std::move(shown);
   Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

@@ -14,6 +14,14 @@ namespace Engine {
 
 class World;
 
+struct FrameOptions {
+  // Into the window, which still shows the frame drawn last: that frame is not drawn again.
+  bool onlyIfChanged = false;
+  // The window's back buffer still holds that frame (BackBufferKeptAfterPresent): when only
+  // the interface changed, only where it changed is drawn again.
+  bool backBufferKept = false;
+};
+
 class GlRenderer {
  public:
   GlRenderer();
@@ -24,10 +32,8 @@ class GlRenderer {
   // The chapter's palette (ThemaColor: 0 blue, 1 green, 2 yellow, 3 red).
   int theme = 0;
 
-  // Into the framebuffer bound now, over a viewport of that many pixels; true when drawn. With
-  // `onlyIfChanged`, a frame that would be the one drawn last (the window still shows it) is
-  // not drawn again: false.
-  bool Draw(World& world, Vector2 viewport, bool onlyIfChanged = false);
+  // Into the framebuffer bound now, over a viewport of that many pixels; true when drawn.
+  bool Draw(World& world, Vector2 viewport, FrameOptions options = {});
   // Into an offscreen target of that size; the picture, top row first.
   Image Capture(World& world, int width, int height);
 

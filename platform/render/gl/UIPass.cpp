@@ -121,6 +121,10 @@ void UIPass::Draw(World& world, Vector2 viewport) {
   std::vector<Rect> areas;
   for (const UICanvasDraw& c : canvases) areas.push_back(c.screenRect);
   const Vector2 toViewport = viewport / screen;
+  // The bars set their own scissor box; a frame drawing only part of the screen keeps its own.
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  GLint box[4];
+  glGetIntegerv(GL_SCISSOR_BOX, box);
   glEnable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   for (const Rect& bar : LetterboxBars(areas, screen)) {
@@ -130,7 +134,8 @@ void UIPass::Draw(World& world, Vector2 viewport) {
               static_cast<GLsizei>(hi.y - lo.y));
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glDisable(GL_SCISSOR_TEST);
+  glScissor(box[0], box[1], box[2], box[3]);
+  if (!scissored) glDisable(GL_SCISSOR_TEST);
 
   // Every batch's vertices go up in one buffer; each batch is then one draw from its place in it.
   std::vector<UIDrawVertex> vertices;
