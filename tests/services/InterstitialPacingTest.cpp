@@ -1,6 +1,6 @@
 // Interstitial pacing over an in-memory preference store and the world's clock (the one the
 // console's `clock` moves): access days counted per start, the free questions of each day, Stage
-// and Time mode, and the schedule file (tests run in the source folder).
+// and Time mode, and the schedule file.
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -182,7 +183,10 @@ class PacingFile : public ::testing::Test {
 };
 
 TEST_F(PacingFile, TheShippedScheduleGivesSomeFreeWinsThenEveryFew) {
-  const auto settings = InterstitialPacingSettings::Load("assets/settings/InterstitialPacing.json");
+  // CTest names the assets folder; a run by hand from the source folder finds it there.
+  const char* assets = std::getenv("BALTRIX_ASSETS");
+  const auto settings =
+      InterstitialPacingSettings::Load(std::filesystem::path(assets ? assets : "assets") / "settings/InterstitialPacing.json");
   ASSERT_FALSE(settings.DataList.empty());
   EXPECT_FALSE(settings.ProjectKey.empty());
   EXPECT_EQ(settings.DataList.front().Day, 1);
