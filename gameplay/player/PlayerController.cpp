@@ -296,7 +296,10 @@ void PlayerController::OnTriggerEnter(Engine::Collider& other) {
   if (piece.CompareTag(Tags::DeadWall)) {
     OnPlayerTakeDamaged();
     PlaySound(SoundType::DEAD_WALL);
-  } else if (piece.layer == WallLayer) {
+  } else if (piece.layer == WallLayer && MoveSwitch) {
+    // A ball at rest does not bounce: a wall it touches while stopped (grazed as a pause panel
+    // stops it, or beside its start) would throw it to its last predicted bounce point and
+    // leave the contact counter up, and no launch would ever move it again.
     OnWallContact(other);
   }
 }

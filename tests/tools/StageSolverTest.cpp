@@ -1,6 +1,7 @@
 // The solver playing the real game headless: an open stage is won with one straight launch, a
 // finish walled off is reported not won, and every shipped stage is proven winnable.
 #include "tools/level/StageCompiler.h"
+#include "tools/solver/CampaignWalk.h"
 #include "tools/solver/ParallelSolve.h"
 #include "tools/solver/SolverGame.h"
 
@@ -66,18 +67,79 @@ TEST(StageSolverTest, WalledOffFinishIsReportedNotWon) {
       EXPECT_NE(game.Play(0, {{frame, static_cast<float>(h)}}, 300).result, Outcome::Won) << "frame " << frame << ", " << h << "°";
 }
 
-TEST(StageSolverTest, EveryShippedStageIsWinnableWithTheDefaultBall) {
-  // A heading every degree keeps this well under a minute on two cores; `make stages` proves them
-  // with the full 720.
-  SolverOptions options;
-  options.headings = 360;
-  const std::vector<StageProof> proofs = SolveShippedStages(0, -1, options);
-  ASSERT_FALSE(proofs.empty());
-  for (std::size_t i = 0; i < proofs.size(); ++i) {
-    EXPECT_EQ(proofs[i].proof.stage, static_cast<int>(i));
-    EXPECT_TRUE(proofs[i].proof.won) << "stage " << i << " (" << proofs[i].thema << " " << proofs[i].chapter << "-"
-                                     << proofs[i].stageInChapter << ") was not won";
+TEST(StageSolverTest, BallStoppedByAPausePanelBesideAWallSetsOffAgain) {
+  // The gap's pause panels stop the ball; some courses into them graze the wall end beside them.
+  SolverGame game(Layout(
+      "+=========+\n"
+      "I........FI\n"
+      "I.........I\n"
+      "I.........I\n"
+      "I.........I\n"
+      "I.........I\n"
+      "I.........I\n"
+      "I.........I\n"
+      "I-PP------I\n"
+      "I.........I\n"
+      "I.........I\n"
+      "I.........I\n"
+      "I....S....I\n"
+      "I.........I\n"
+      "+=========+\n"));
+  int rests = 0;
+  for (int h = 320; h <= 336; ++h) {
+    const Outcome stop = game.Play(0, {{0, static_cast<float>(h)}}, 300);
+    if (stop.result != Outcome::Resting) continue;
+    ++rests;
+    // Sent straight back down, away from the wall, it is on its way two frames after the release.
+    const Outcome again = game.Play(0, {{0, static_cast<float>(h)}, {stop.frames, 180}}, stop.frames + AimFrames + 2);
+    const Engine::Vector3 moved = again.position - stop.position;
+    EXPECT_GT(Engine::Magnitude(moved), 0.3f) << "heading " << h << "°: the ball stayed where the panel stopped it";
   }
+  EXPECT_GE(rests, 5);
+}
+
+// The shipped stages, solved once for the suite (in parallel, a worker process per core).
+class ShippedStagesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // A heading every degree keeps this within minutes on two cores; `make stages` proves them
+    // with the full 720.
+    SolverOptions options;
+    options.headings = 360;
+    proofs_ = new std::vector<StageProof>(SolveShippedStages(0, -1, options));
+  }
+  static void TearDownTestSuite() {
+    delete proofs_;
+    proofs_ = nullptr;
+  }
+  static const std::vector<StageProof>& proofs() { return *proofs_; }
+
+ private:
+  static inline std::vector<StageProof>* proofs_ = nullptr;
+};
+
+TEST_F(ShippedStagesTest, EveryShippedStageIsWinnableWithTheDefaultBall) {
+  ASSERT_FALSE(proofs().empty());
+  for (std::size_t i = 0; i < proofs().size(); ++i) {
+    const StageProof& p = proofs()[i];
+    EXPECT_EQ(p.proof.stage, static_cast<int>(i));
+    EXPECT_TRUE(p.proof.won) << "stage " << i << " (" << p.thema << " " << p.chapter << "-" << p.stageInChapter << ") was not won";
+  }
+}
+
+TEST_F(ShippedStagesTest, TheGamePlaysFromTheFirstChapterOfBlueToTheLastOfRed) {
+  std::vector<Proof> byStage;
+  for (const StageProof& p : proofs()) byStage.push_back(p.proof);
+  const int last = static_cast<int>(byStage.size()) - 1;
+  ASSERT_EQ(proofs().back().thema, "RED");
+  const CampaignWalk walk = WalkCampaign(byStage, last);
+  EXPECT_EQ(walk.failure, "");
+  // Every stage once, in the order of the stage table.
+  std::vector<int> inOrder(byStage.size());
+  for (std::size_t i = 0; i < inOrder.size(); ++i) inOrder[i] = static_cast<int>(i);
+  EXPECT_EQ(walk.played, inOrder);
+  // A new player plays a dozen stages before the first wait for an action point.
+  EXPECT_TRUE(walk.stagesBeforeFirstWait < 0 || walk.stagesBeforeFirstWait >= 12) << walk.stagesBeforeFirstWait;
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ void SolverGame::Load() {
   if (!GameManager::Instance() || !PlayerController::Instance() || !TableManager::Instance())
     throw std::runtime_error("the game scene did not start");
   if (layouts_) TableManager::Instance()->MapData = *layouts_;
+  // A new ball's first two seconds of movement are protected (the revive's power mode, as its
+  // clock starts at zero): a proof must not lean on that, as only the first stage of a session
+  // has it.
+  PlayerController::Instance()->PowerModeAccumTime = PlayerController::PowerModeDuration;
 }
 
 SolverGame::~SolverGame() {
@@ -77,6 +81,19 @@ Engine::Vector3 SolverGame::FinishPosition() const {
 void SolverGame::Step() {
   world_->Step(SolverFrame);
   ++framesStepped_;
+}
+
+bool AimSchedule::Before(SolverGame& game, int frame) {
+  if (done()) return false;
+  const Launch& launch = launches_[next_];
+  const int into = frame - launch.frame;
+  if (into >= AimFrames || (into > 0 && !fingerDown_)) throw std::invalid_argument("launches closer together than the aiming gesture");
+  if (into < 0) return false;
+  game.Aim(into, launch.heading);
+  fingerDown_ = into < AimFrames - 1;
+  if (fingerDown_) return false;
+  ++next_;
+  return true;
 }
 
 void SolverGame::Aim(int step, float heading) {
@@ -112,33 +129,21 @@ Outcome SolverGame::Play(int stage, const std::vector<Launch>& launches, int max
   Outcome out;
   out.closest = std::numeric_limits<float>::max();
   const Engine::Vector3 finish = FinishPosition();
-  std::size_t next = 0;
-  bool fingerDown = false;
+  AimSchedule aims(launches);
   Engine::Vector3 heading = ball.Direction;
   for (int frame = 0; frame < maxFrames; ++frame) {
-    bool released = false;
-    if (next < launches.size()) {
-      const int into = frame - launches[next].frame;
-      if (into >= AimFrames || (into > 0 && !fingerDown))
-        throw std::invalid_argument("launches closer together than the aiming gesture");
-      if (into >= 0) {
-        Aim(into, launches[next].heading);
-        fingerDown = into < AimFrames - 1;
-        released = !fingerDown;
-      }
-    }
+    const bool released = aims.Before(*this, frame);
     Step();
     out.frames = frame + 1;
     out.position = ball.transform().position();
-    if (next == launches.size()) {
+    if (aims.done() && !released) {
       const Engine::Vector3 off = out.position - finish;
       out.closest = std::min(out.closest, std::sqrt(off.x * off.x + off.z * off.z));
     }
     if (released) {
-      ++next;
       if (bounces) bounces->clear();
       heading = ball.Direction;
-    } else if (bounces && next == launches.size() && ball.MoveSwitch && Engine::Magnitude(ball.Direction - heading) > 1e-4f) {
+    } else if (bounces && aims.done() && ball.MoveSwitch && Engine::Magnitude(ball.Direction - heading) > 1e-4f) {
       bounces->push_back({out.frames, out.position});
       heading = ball.Direction;
     }
@@ -147,13 +152,13 @@ Outcome SolverGame::Play(int stage, const std::vector<Launch>& launches, int max
       roundEnded_ = true;
       return out;
     }
-    if (next == launches.size() && !ball.MoveSwitch) {
+    if (aims.done() && !ball.MoveSwitch) {
       out.result = Outcome::Resting;
       return out;
     }
   }
   // A gesture cut short would leave the finger down for the next round.
-  roundEnded_ = fingerDown;
+  roundEnded_ = aims.fingerDown();
   out.result = Outcome::TimedOut;
   return out;
 }

@@ -43,6 +43,24 @@ struct Outcome {
   float closest = 0;                  // nearest the ball came to the finish after the last launch
 };
 
+class SolverGame;
+
+// Feeds launches to the game as aiming gestures, one step a frame.
+class AimSchedule {
+ public:
+  explicit AimSchedule(const std::vector<Launch>& launches) : launches_(launches) {}
+  // Before frame `frame` of the round (frames stepped since it started) is stepped: gives the
+  // gesture's step due then. True when that frame releases a launch.
+  bool Before(SolverGame& game, int frame);
+  bool done() const { return next_ == launches_.size(); }
+  bool fingerDown() const { return fingerDown_; }
+
+ private:
+  const std::vector<Launch>& launches_;
+  std::size_t next_ = 0;
+  bool fingerDown_ = false;
+};
+
 class SolverGame {
  public:
   // With `layouts`, plays those layouts instead of the shipped ones (stage p = layout p).
@@ -61,11 +79,14 @@ class SolverGame {
   // Frames stepped by every Play so far.
   long long FramesStepped() const { return framesStepped_; }
 
+  // For driving the game's own flow (the campaign walk): one frame, one step of the aiming
+  // gesture (0 press, 1 drag, 2 release) for the next frame, the world.
+  void Step();
+  void Aim(int step, float heading);
+  Engine::World& world() { return *world_; }
+
  private:
   void Load();
-  void Step();
-  // One step of the aiming gesture (0 press, 1 drag, 2 release) before the next frame.
-  void Aim(int step, float heading);
 
   std::optional<MapDeployInfo> layouts_;
   Engine::PrefsStore prefs_;
