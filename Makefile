@@ -34,7 +34,7 @@ test-asan: deps
 stages: deps
 	@$(CONFIGURE) -B $(RELEASE)-tools -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF -DBALTRIX_BENCH=OFF >/dev/null
 	@cmake --build $(RELEASE)-tools --target levelsolve -- -j$(JOBS)
-	BALTRIX_ASSETS=$(CURDIR)/assets $(RELEASE)-tools/tools/levelsolve --out docs/stages.md
+	BALTRIX_ASSETS=$(CURDIR)/assets $(RELEASE)-tools/tools/levelsolve --out docs/stages.md --notes assets/stages/NOTES.md
 
 clean:
 	rm -rf build

@@ -1,19 +1,21 @@
 // levelsolve: proves stages winnable by playing them headless, one worker process per core (the
 // game's singletons are per process), and prints the proofs as a Markdown table.
-//   levelsolve [--stages A-B] [--headings N] [--out FILE]
+//   levelsolve [--stages A-B] [--headings N] [--out FILE] [--notes FILE]
+// --notes appends a designer's page (the tuning and the balls' stages) after the table.
 #include "tools/solver/ProofTable.h"
 #include "tools/solver/ParallelSolve.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 int main(int argc, char** argv) {
   using namespace Baltrix::Levels;
   SolverOptions options;
   int first = 0, last = -1;
-  std::string out;
+  std::string out, notes;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -26,14 +28,21 @@ int main(int argc, char** argv) {
       last = dash == std::string::npos ? first : std::atoi(range.substr(dash + 1).c_str());
     } else if (arg == "--out" && hasValue) {
       out = argv[++i];
+    } else if (arg == "--notes" && hasValue) {
+      notes = argv[++i];
     } else {
-      std::cerr << "usage: levelsolve [--stages A-B] [--headings N] [--out FILE]\n";
+      std::cerr << "usage: levelsolve [--stages A-B] [--headings N] [--out FILE] [--notes FILE]\n";
       return 2;
     }
   }
   try {
     const std::vector<StageProof> proofs = SolveShippedStages(first, last, options);
-    const std::string table = ProofTable(proofs);
+    std::string table = ProofTable(proofs);
+    if (!notes.empty()) {
+      std::ifstream in(notes);
+      if (!in) throw std::runtime_error("cannot read " + notes);
+      table += "\n" + std::string(std::istreambuf_iterator<char>(in), {});
+    }
     if (out.empty()) {
       std::cout << table;
     } else {
