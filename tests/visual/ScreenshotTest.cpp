@@ -112,6 +112,12 @@ TEST_F(Screenshots, EveryScreen) {
          game().AcquireGold = 35;
          ui().ResultUI_VictorySetting();
        }},
+      {"coins-flying", [this] {
+         Play(0);
+         game().AcquireGold = 35;
+         ui().ResultUI_VictorySetting();
+         ui().OnClickStageClearReward_Claim();  // half a second into the burst when taken
+       }},
       {"chapter-clear", [this] {
          Play(4);
          ui().ResultUI_VictorySetting();
