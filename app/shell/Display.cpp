@@ -25,23 +25,26 @@ int ThemeOf(const GameManager* game) {
 Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& dataDir)
     : world_(world), placementFile_(dataDir / Engine::WindowPlacement::FileName) {
   // The sounds are synthesised while the GL driver loads: neither waits for the other.
-  std::future<Engine::SoundBank> sounds;
   if (!offscreen)
-    sounds = std::async(std::launch::async, [] { return Engine::SoundBank(Engine::FindAssetsDir() / "audio"); });
+    sounds_ = std::async(std::launch::async, [] { return Engine::SoundBank(Engine::FindAssetsDir() / "audio"); });
   Engine::WindowSettings settings;
   settings.offscreen = offscreen;
   settings.fullscreen = fullscreen;
   if (!offscreen) Engine::WindowPlacement::Load(placementFile_).ApplyTo(settings);
   window_ = std::make_unique<Engine::Window>(settings);
   renderer_ = std::make_unique<Engine::GlRenderer>();
-  if (offscreen) return;  // the headless sound record stays, for tests
+  if (offscreen) return;
   events_ = std::make_unique<Engine::WindowEvents>(world_, *window_);
   backBufferKept_ = Engine::BackBufferKeptAfterPresent([this] { window_->Present(); });
   events_->onBack = [] {
     if (UIManager* ui = UIManager::Instance()) ui->OnClickBack();
   };
+}
+
+void Display::StartSound() {
+  if (!sounds_.valid()) return;
   try {
-    world_.Service<Engine::AudioService>().SetBackend(std::make_unique<Engine::SdlAudioBackend>(sounds.get()));
+    world_.Service<Engine::AudioService>().SetBackend(std::make_unique<Engine::SdlAudioBackend>(sounds_.get()));
   } catch (const std::exception& e) {
     Engine::Debug::LogWarning(std::string("no sound: ") + e.what());
   }

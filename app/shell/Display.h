@@ -2,8 +2,10 @@
 // The game on screen: an SDL window (or an offscreen surface) with the GL renderer. A shown
 // window also gets the sound card and the paced frame loop, and keeps its size for the next run;
 // offscreen, the world is stepped as headless and the renderer is only there for `screenshot`.
-// Construction throws Engine::WindowError when no window or GL context can be made.
+// Construction throws Engine::WindowError when no window or GL context can be made; it touches
+// nothing of the world, which may still be loading on another thread.
 #include "platform/core/World.h"
+#include "platform/audio/synth/SoundBank.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowEvents.h"
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace Baltrix::App {
@@ -21,6 +24,9 @@ class Display {
   ~Display();
 
   bool offscreen() const { return window_->offscreen(); }
+  // A shown window's sound card, once the world is there to play on it (the sounds are
+  // synthesised from construction on); offscreen the headless record stays, for tests.
+  void StartSound();
   // Frames, one world step each, until the window is closed or `keepGoing` says no.
   void Run(const std::function<bool()>& keepGoing);
   // While a script steps the world: handles the window's events and presents the frame as it is
@@ -39,6 +45,7 @@ class Display {
   std::unique_ptr<Engine::Window> window_;
   std::unique_ptr<Engine::GlRenderer> renderer_;
   std::unique_ptr<Engine::WindowEvents> events_;
+  std::future<Engine::SoundBank> sounds_;
   std::chrono::steady_clock::time_point nextRefresh_{};
   bool closed_ = false;
   bool backBufferKept_ = false;  // a frame may redraw only what changed

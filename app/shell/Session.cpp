@@ -15,6 +15,7 @@
 #include "platform/sdk/RumbleVibrationBackend.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
 #include "platform/sdk/Vibrator.h"
+#include "platform/ui/UIDrawList.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsFlyerController.h"
@@ -26,6 +27,7 @@
 #include "ui/UIManager.h"
 
 #include <chrono>
+#include <future>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -100,34 +102,44 @@ Session::Session(const Options& options, QuitSignals& signals)
       prefs_(dataDir_ / Engine::PrefsStore::kFileName),
       runner_(world_, signals) {
   RunMode mode = ChooseRunMode(options.mode, DisplayReachable());
-  if (!mode.headless) {
+  world_.Service<Engine::AnalyticsSink>().file = dataDir_ / Engine::AnalyticsSink::kFileName;
+  world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
+  if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
+  // With a window, the scene is built (and its interface laid out, which draws the atlases) on a
+  // worker while the window and the GL driver start, most of the wait for the first frame. The
+  // two touch nothing of each other's until the scene is taken over below.
+  const bool onScreen = !mode.headless;
+  std::future<void> scene =
+      std::async(onScreen ? std::launch::async : std::launch::deferred, [this, &options, onScreen] {
+        world_.MakeCurrent();
+        prefs_.MakeCurrent();
+        LoadStartScene(world_, options);
+        if (onScreen) Engine::BuildUIDrawList(world_);
+      });
+  if (onScreen) {
     try {
       display_ = std::make_unique<Display>(world_, mode.offscreen, options.fullscreen, dataDir_);
-      // A player at a window feels vibrations on a gamepad that can rumble and sees notifications
-      // on the desktop; tests keep the record.
-      if (!mode.offscreen) {
-        world_.Service<Engine::Vibrator>().SetBackend(std::make_unique<Engine::RumbleVibrationBackend>());
-        world_.Service<Engine::LocalNotifications>().UseDesktopNotifier();
-      }
     } catch (const std::exception& e) {
       mode = {true, false, std::string("cannot open a window (") + e.what() + "): running headless"};
     }
   }
   Engine::Debug::Log(mode.note);
+  scene.get();
+  if (display_) display_->StartSound();
+  // A player at a window feels vibrations on a gamepad that can rumble and sees notifications on
+  // the desktop; tests keep the record.
+  if (display_ && !display_->offscreen()) {
+    world_.Service<Engine::Vibrator>().SetBackend(std::make_unique<Engine::RumbleVibrationBackend>());
+    world_.Service<Engine::LocalNotifications>().UseDesktopNotifier();
+  }
   if (mode.headless) world_.Service<Engine::UrlOpener>().program.clear();
   AddCoreCommands(console_, *this);
   AddGameCommands(console_, *this);
-  world_.Service<Engine::AnalyticsSink>().file = dataDir_ / Engine::AnalyticsSink::kFileName;
-  world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
-  if (!options.script.empty()) {
-    script_ = std::make_unique<LineReader>(options.script, signals);
-    // A shown window goes on presenting while a script steps the game and while it waits.
-    if (display_ && !display_->offscreen()) {
-      runner_.afterStep = [this] { return display_->Refresh(); };
-      script_->whileWaiting = [this] { display_->Refresh(); };
-    }
+  // A shown window goes on presenting while a script steps the game and while it waits.
+  if (script_ && display_ && !display_->offscreen()) {
+    runner_.afterStep = [this] { return display_->Refresh(); };
+    script_->whileWaiting = [this] { display_->Refresh(); };
   }
-  LoadStartScene(world_, options);
   AddServiceObjects(world_, options, display_ && !display_->offscreen());
   if (Baltrix::UIManager* ui = Baltrix::UIManager::Instance()) ui->DebugOperations = options.debug;
   if (options.stage) world_.CreateGameObject("StageJump").AddComponent<StageJump>().stage = *options.stage;

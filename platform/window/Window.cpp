@@ -84,7 +84,15 @@ float Window::refreshRate() const {
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-void Window::SetFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+void Window::SetFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (on) windowedSize_ = size();
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Back to the size it had: SDL may go on reporting the screen's size until a window manager
+  // answers (none does under Xvfb), and that size would then be kept for the next run.
+  if (!on && windowedSize_.x > 0 && windowedSize_.y > 0)
+    SDL_SetWindowSize(window_, static_cast<int>(windowedSize_.x), static_cast<int>(windowedSize_.y));
+}
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 

@@ -43,6 +43,7 @@ class Window {
   float refreshRate() const;
 
   bool fullscreen() const;
+  // Leaving fullscreen gives the window back the size it had before.
   void SetFullscreen(bool on);
   void Present();
 
@@ -51,6 +52,7 @@ class Window {
   void* context_ = nullptr;
   bool offscreen_ = false;
   bool vsync_ = false;
+  Vector2 windowedSize_{0, 0};
 };
 
 }  // namespace Engine

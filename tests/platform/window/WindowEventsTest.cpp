@@ -90,6 +90,26 @@ TEST_F(OffscreenWindow, IsPortraitWithAContextAndNoVsyncOffscreen) {
   EXPECT_GT(window->refreshRate(), 0);
 }
 
+TEST_F(OffscreenWindow, LeavingFullscreenGivesBackTheWindowedSize) {
+  window->SetFullscreen(true);
+  EXPECT_TRUE(window->fullscreen());
+  window->SetFullscreen(false);
+  EXPECT_FALSE(window->fullscreen());
+  EXPECT_EQ(window->size(), (Vector2{540, 960}));
+  EXPECT_EQ(window->drawableSize(), (Vector2{540, 960}));
+}
+
+TEST_F(OffscreenWindow, AnUncoveredOrResizedWindowMustBeDrawnAgain) {
+  EXPECT_TRUE(events->TakeExposed()) << "the first frame";
+  EXPECT_FALSE(events->TakeExposed());
+  for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_SHOWN}) {
+    Push(WindowEvent(what));
+    events->Poll();
+    EXPECT_TRUE(events->TakeExposed()) << int(what);
+    EXPECT_FALSE(events->TakeExposed());
+  }
+}
+
 TEST_F(OffscreenWindow, MouseDragReachesThePointerHandlerInGamePixels) {
   Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 900));
   Push(Mouse(SDL_MOUSEMOTION, 120, 800));
