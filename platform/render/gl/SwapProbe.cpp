@@ -11,7 +11,8 @@ bool BackBufferKeptAfterPresent(const std::function<void()>& present) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   bool kept = true;
-  for (const std::array<std::uint8_t, 3> rgb : {std::array<std::uint8_t, 3>{255, 0, 0}, {0, 0, 255}}) {
+  // Two near-black frames: told apart by the read-back, not seen as a flash at start-up.
+  for (const std::array<std::uint8_t, 3> rgb : {std::array<std::uint8_t, 3>{8, 0, 0}, {0, 0, 8}}) {
     glClearColor(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     present();
