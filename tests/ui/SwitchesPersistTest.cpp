@@ -10,7 +10,10 @@
 #include "ui/MasterVolumeToggleEx.h"
 #include "ui/UIManager.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 namespace Baltrix::testing {
 namespace {
@@ -48,7 +51,8 @@ class SwitchesPersist : public GameScene {
     return *go->GetComponent<Engine::Selectable>();
   }
 
-  const fs::path dir_ = fs::temp_directory_path() / "baltrix-switches-persist";
+  // One folder per process: test runs of other build folders may run at the same time.
+  const fs::path dir_ = fs::temp_directory_path() / ("baltrix-switches-persist-" + std::to_string(::getpid()));
   std::unique_ptr<Engine::PrefsStore> store_;
 };
 
