@@ -8,6 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsStore.h"
 #include "services/pacing/InterstitialPacingSettings.h"
+#include "tests/platform/prefs/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -178,8 +179,9 @@ class PacingFile : public ::testing::Test {
     std::ofstream(file) << text;
     return file;
   }
-  ~PacingFile() override { std::filesystem::remove(file); }
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "baltrix-pacing-test.json";
+  // A folder of its own: tests of this fixture run side by side.
+  TempDir dir;
+  std::filesystem::path file = dir.path() / "pacing.json";
 };
 
 TEST_F(PacingFile, TheShippedScheduleGivesSomeFreeWinsThenEveryFew) {

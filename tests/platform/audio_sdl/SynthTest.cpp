@@ -2,6 +2,7 @@
 #include "platform/audio/synth/Synth.h"
 #include "platform/core/Log.h"
 #include "platform/scene/AssetsDir.h"
+#include "tests/platform/prefs/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -103,8 +104,8 @@ TEST(SoundBank, EverySoundOfTheGameIsSynthesisedAudibleAndShort) {
 }
 
 TEST(SoundBank, ABrokenDescriptionIsLoggedAndTheOthersStillLoad) {
-  const auto dir = std::filesystem::temp_directory_path() / "baltrix-soundbank-test";
-  std::filesystem::create_directories(dir);
+  const TempDir temp;
+  const auto& dir = temp.path();
   std::ofstream(dir / "GOOD.json") << R"({"notes": [{"length": 0.1}]})";
   std::ofstream(dir / "BROKEN.json") << R"({"notes": [{"wave": 7}]})";
   std::ofstream(dir / "notes.txt") << "not a sound";
@@ -112,7 +113,6 @@ TEST(SoundBank, ABrokenDescriptionIsLoggedAndTheOthersStillLoad) {
   LogCapture log;
   const SoundBank bank(dir);
   Debug::SetEcho(true);
-  std::filesystem::remove_all(dir);
   EXPECT_TRUE(bank.Find("GOOD"));
   EXPECT_FALSE(bank.Find("BROKEN"));
   EXPECT_EQ(bank.size(), 1u);

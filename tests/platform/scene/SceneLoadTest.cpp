@@ -3,6 +3,7 @@
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "tests/platform/prefs/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,9 @@ TEST(SceneLoadTest, BuildsEverythingThenWakesRootsInFileOrder) {
 namespace {
 // A scene folder on disk, removed with the test.
 struct SceneFolder {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("baltrix-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  TempDir temp;
+  std::filesystem::path dir = temp.path();
   SceneFolder() { std::filesystem::create_directories(dir / "screens"); }
-  ~SceneFolder() { std::filesystem::remove_all(dir); }
   void Write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
 };
 }  // namespace

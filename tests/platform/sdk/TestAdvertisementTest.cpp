@@ -13,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/platform/prefs/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +193,8 @@ TEST_F(AdScreen, LoadsOnAWorkerThreadAnswerOnTheMainThreadInAFrame) {
 TEST(AdNetworkSettings, AreReadStrictlyAndABadFileChangesNothing) {
   World world;
   auto& network = world.Service<SimulatedAdNetwork>();
-  const auto file = std::filesystem::temp_directory_path() / "baltrix-ad-network-test.json";
+  const TempDir dir;
+  const auto file = dir.path() / "network.json";
   std::ofstream(file) << R"({"loadLatency":0.25,"fillRate":0.5,"adDuration":4,"closeButtonDelay":1})";
   network.ReadSettings(file);
   EXPECT_EQ(network.loadLatency, 0.25f);
@@ -221,7 +223,6 @@ TEST(AdNetworkSettings, AreReadStrictlyAndABadFileChangesNothing) {
     }
     EXPECT_EQ(network.adDuration, 4.0f);
   }
-  std::filesystem::remove(file);
 }
 
 }  // namespace
