@@ -2,8 +2,10 @@
 // An RGBA texture the interface draws from (sprites, glyphs), filled on the CPU: white texels
 // whose alpha is the coverage, tinted by vertex colours. Space is handed out in shelves; the
 // texture doubles its height when full. `version` grows with every change, so a drawing backend
-// knows when to upload it again.
+// knows when to upload it again; `identity` tells it from another atlas that later takes the
+// same name (a new world's atlases count their versions from the start again).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +15,18 @@ namespace Engine {
 class AtlasTexture {
  public:
   AtlasTexture(std::string name, int width, int height);
+  // A copy would share the identity while its texels go their own way.
+  AtlasTexture(const AtlasTexture&) = delete;
+  AtlasTexture& operator=(const AtlasTexture&) = delete;
+  AtlasTexture(AtlasTexture&&) = default;
+  AtlasTexture& operator=(AtlasTexture&&) = default;
 
   const std::string& name() const { return name_; }
   int width() const { return width_; }
   int height() const { return height_; }
   const std::vector<std::uint8_t>& rgba() const { return rgba_; }
   std::uint64_t version() const { return version_; }
+  const std::shared_ptr<const char>& identity() const { return identity_; }
 
   struct Place {
     int x, y;
@@ -35,6 +43,7 @@ class AtlasTexture {
   int width_, height_;
   std::vector<std::uint8_t> rgba_;
   std::uint64_t version_ = 1;
+  std::shared_ptr<const char> identity_ = std::make_shared<const char>('\0');
   int shelfX_ = Padding, shelfY_ = Padding, shelfHeight_ = 0;
 };
 

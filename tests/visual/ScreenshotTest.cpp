@@ -34,12 +34,11 @@ class Screenshots : public GameScene {
       GTEST_SKIP() << "no GL context can be made here: " << e.what();
     }
   }
-  // A first launch for the next picture, with a renderer of its own: the renderer keeps atlas
-  // textures by name and version, which a new world's atlases start counting again.
+  // A first launch for the next picture. The renderer stays: it must not take the new world's
+  // text atlas, counting its versions from the start again, for the old one it uploaded.
   void NextWorld() {
     NewWorld();
     prefs().DeleteAll();
-    renderer_ = std::make_unique<Engine::GlRenderer>();
   }
 
   // The scene at a fixed local time, so the recharge countdown reads the same in every run.

@@ -63,6 +63,7 @@ void UIPass::Upload(const AtlasTexture& atlas, GpuTexture& gpu) {
   else
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width(), atlas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  atlas.rgba().data());
+  gpu.source = atlas.identity();
   gpu.version = atlas.version();
   gpu.width = atlas.width();
   gpu.height = atlas.height();
@@ -75,7 +76,9 @@ GLuint UIPass::Texture(World& world, const std::string& name) {
       atlas->rgba().size() != static_cast<std::size_t>(atlas->width()) * atlas->height() * 4)
     return white_;
   GpuTexture& gpu = textures_[name];
-  if (gpu.version != atlas->version() || atlas->width() != gpu.width || atlas->height() != gpu.height) Upload(*atlas, gpu);
+  if (gpu.source.lock() != atlas->identity() || gpu.version != atlas->version() || atlas->width() != gpu.width ||
+      atlas->height() != gpu.height)
+    Upload(*atlas, gpu);
   return gpu.id;
 }
 

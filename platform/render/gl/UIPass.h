@@ -11,6 +11,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -35,6 +36,7 @@ class UIPass {
  private:
   struct GpuTexture {
     GLuint id = 0;
+    std::weak_ptr<const char> source;  // the atlas uploaded last
     std::uint64_t version = 0;
     int width = 0, height = 0;
   };
