@@ -23,6 +23,7 @@ TEST_F(Vibration, AWallContactPulsesTwiceOnlyWhenSwitchedOn) {
   Engine::GameObject& wall = world().CreateGameObject("Wall");
   wall.layer = PlayerController::WallLayer;
   auto& box = wall.AddComponent<Engine::BoxCollider>();
+  ball().MoveSwitch = true;  // only a running ball bounces off a wall
   const VibrationCall pulse20{VibrationCall::Kind::Pulse, 20};
   for (bool on : {true, false}) {
     SCOPED_TRACE(on ? "on" : "off");
