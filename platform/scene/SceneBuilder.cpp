@@ -107,6 +107,11 @@ std::string SceneBuilder::ReadFile(const std::filesystem::path& file) {
 }
 
 const Json& SceneBuilder::Parse(std::string_view text, std::string file) {
+  file_ = &ParseSource(text, std::move(file));
+  return file_->document;
+}
+
+SceneBuilder::Source& SceneBuilder::ParseSource(std::string_view text, std::string file) {
   auto source = std::make_unique<Source>();
   source->file = std::move(file);
   try {
@@ -118,11 +123,12 @@ const Json& SceneBuilder::Parse(std::string_view text, std::string file) {
     throw SceneError(source->file, "", what);
   }
   sources_.push_back(std::move(source));
-  return sources_.back()->document;
+  return *sources_.back();
 }
 
 GameObject& SceneBuilder::BuildRoot(const Json& node, std::string path, Transform* parent) {
-  return BuildNode(*sources_.back(), node, path, parent, 0);
+  // Not sources_.back(): an include in an earlier root added its file after the parsed one.
+  return BuildNode(*file_, node, path, parent, 0);
 }
 
 SceneBuilder::Source& SceneBuilder::Include(Source& source, const Json& node, const std::string& path) {
@@ -141,8 +147,7 @@ SceneBuilder::Source& SceneBuilder::Include(Source& source, const Json& node, co
   } catch (const SceneError&) {
     throw SceneError(source.file, at, "cannot read '" + file.string() + "'");
   }
-  Parse(text, file.string());
-  Source& included = *sources_.back();
+  Source& included = ParseSource(text, file.string());
   included.scope = source.scope;
   included.includedBy = &source;
   return included;

@@ -60,6 +60,7 @@ class SceneBuilder {
     bool active;
   };
 
+  Source& ParseSource(std::string_view text, std::string file);
   // `depth` 0 is a root of the file.
   GameObject& BuildNode(Source& source, const Json& node, const std::string& path, Transform* parent, int depth);
   // Reads the file that {"include": "name"} names, relative to the including file.
@@ -69,6 +70,7 @@ class SceneBuilder {
   World& world_;
   TemplateLookup templates_;
   std::vector<std::unique_ptr<Source>> sources_;
+  Source* file_ = nullptr;  // the file Parse() read last, whose roots BuildRoot builds
   std::vector<Pending> pending_;
   std::vector<Root> roots_;
 };
