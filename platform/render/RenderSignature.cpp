@@ -15,6 +15,7 @@
 
 #include <bit>
 #include <cstring>
+#include <string>
 
 namespace Engine {
 
@@ -30,6 +31,12 @@ void AddColor(RenderSignature& s, Color c) {
   s.Add(c.g);
   s.Add(c.b);
   s.Add(c.a);
+}
+
+// Its length too, so that "ab" + "c" and "a" + "bc" differ.
+void AddText(RenderSignature& s, const std::string& text) {
+  s.Add(static_cast<std::uint64_t>(text.size()));
+  s.Add(std::as_bytes(std::span(text)));
 }
 
 void AddGeometry(RenderSignature& s, Renderer& r) {
@@ -78,6 +85,9 @@ void RenderSignature::Add(const Material* m) {
   RenderSignature& s = *this;
   s.Add(reinterpret_cast<std::uintptr_t>(m));
   if (!m) return;
+  AddText(s, m->shader);
+  s.Add(static_cast<std::uint64_t>(m->keywords.size()));
+  for (const std::string& k : m->keywords) AddText(s, k);
   AddColor(s, m->color);
   s.Add(static_cast<std::uint64_t>(m->floats.size()));
   for (const auto& p : m->floats) s.Add(p.value);
@@ -90,6 +100,8 @@ void RenderSignature::Add(const Material* m) {
   for (const auto& p : m->colors) AddColor(s, p.value);
   s.Add(static_cast<std::uint64_t>(m->textures.size()));
   for (const auto& t : m->textures) {
+    AddText(s, t.name);
+    AddText(s, t.texture);
     s.Add(t.offset.x);
     s.Add(t.offset.y);
     s.Add(t.scale.x);

@@ -23,7 +23,7 @@ class RenderSignature {
   void Add(std::uint64_t value);
   // Plain data (no padding), byte for byte.
   void Add(std::span<const std::byte> bytes);
-  // A material's identity and every parameter it draws with (nullptr too).
+  // A material's identity and everything it draws with: shader, keywords, textures, parameters.
   void Add(const Material* material);
 
   bool operator==(const RenderSignature&) const = default;
