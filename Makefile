@@ -5,7 +5,7 @@ DEV := build/dev
 ASAN := build/asan
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: run test bench test-asan deps clean stages
+.PHONY: run test bench test-asan deps clean stages previews
 
 deps:
 	@scripts/install-deps
@@ -35,6 +35,12 @@ stages: deps
 	@$(CONFIGURE) -B $(RELEASE)-tools -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF -DBALTRIX_BENCH=OFF >/dev/null
 	@cmake --build $(RELEASE)-tools --target levelsolve -- -j$(JOBS)
 	BALTRIX_ASSETS=$(CURDIR)/assets $(RELEASE)-tools/tools/levelsolve --out docs/stages.md --notes assets/stages/NOTES.md
+
+# Rebuilds the title's preview maps (assets/scene/previews) from the shipped stages.
+previews: deps
+	@$(CONFIGURE) -B $(RELEASE)-tools -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF -DBALTRIX_BENCH=OFF >/dev/null
+	@cmake --build $(RELEASE)-tools --target baltrix-preview -- -j$(JOBS)
+	BALTRIX_ASSETS=$(CURDIR)/assets $(RELEASE)-tools/tools/baltrix-preview assets/scene/previews
 
 clean:
 	rm -rf build
