@@ -1,11 +1,19 @@
 // The solver playing the real game headless: an open stage is won with one straight launch, a
-// finish walled off is reported not won, and every shipped stage is proven winnable.
+// finish walled off is reported not won, a ball stopped beside a wall sets off again, and every
+// shipped stage is proven winnable, its proofs replay through the console, and the game plays
+// through to its end.
 #include "tools/level/StageCompiler.h"
+#include "tests/app/BaltrixProcess.h"
+#include "tests/platform/prefs/TempDir.h"
 #include "tools/solver/CampaignWalk.h"
 #include "tools/solver/ParallelSolve.h"
+#include "tools/solver/ReplayScript.h"
 #include "tools/solver/SolverGame.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
 
 namespace Baltrix::Levels {
 namespace {
@@ -98,41 +106,48 @@ TEST(StageSolverTest, BallStoppedByAPausePanelBesideAWallSetsOffAgain) {
   EXPECT_GE(rests, 5);
 }
 
-// The shipped stages, solved once for the suite (in parallel, a worker process per core).
-class ShippedStagesTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    // A heading every degree keeps this within minutes on two cores; `make stages` proves them
-    // with the full 720.
-    SolverOptions options;
-    options.headings = 360;
-    proofs_ = new std::vector<StageProof>(SolveShippedStages(0, -1, options));
-  }
-  static void TearDownTestSuite() {
-    delete proofs_;
-    proofs_ = nullptr;
-  }
-  static const std::vector<StageProof>& proofs() { return *proofs_; }
-
- private:
-  static inline std::vector<StageProof>* proofs_ = nullptr;
-};
-
-TEST_F(ShippedStagesTest, EveryShippedStageIsWinnableWithTheDefaultBall) {
-  ASSERT_FALSE(proofs().empty());
-  for (std::size_t i = 0; i < proofs().size(); ++i) {
-    const StageProof& p = proofs()[i];
-    EXPECT_EQ(p.proof.stage, static_cast<int>(i));
-    EXPECT_TRUE(p.proof.won) << "stage " << i << " (" << p.thema << " " << p.chapter << "-" << p.stageInChapter << ") was not won";
-  }
+// The last reply of a console run.
+nlohmann::json LastReply(const std::string& out) {
+  std::istringstream lines(out);
+  std::string line, last;
+  while (std::getline(lines, line))
+    if (!line.empty()) last = line;
+  return nlohmann::json::parse(last);
 }
 
-TEST_F(ShippedStagesTest, TheGamePlaysFromTheFirstChapterOfBlueToTheLastOfRed) {
+// One test, as solving every shipped stage is the expensive part (a worker process per core):
+// each stage is won, a handful of proofs win again through the real binary's console, and the
+// game plays from the first chapter of BLUE to the last of RED through its own progression.
+TEST(StageSolverTest, EveryShippedStageIsWinnableWithTheDefaultBall) {
+  // A heading every degree keeps this within minutes on two cores; `make stages` proves them
+  // with the full 720.
+  SolverOptions options;
+  options.headings = 360;
+  const std::vector<StageProof> proofs = SolveShippedStages(0, -1, options);
+  ASSERT_FALSE(proofs.empty());
   std::vector<Proof> byStage;
-  for (const StageProof& p : proofs()) byStage.push_back(p.proof);
-  const int last = static_cast<int>(byStage.size()) - 1;
-  ASSERT_EQ(proofs().back().thema, "RED");
-  const CampaignWalk walk = WalkCampaign(byStage, last);
+  for (std::size_t i = 0; i < proofs.size(); ++i) {
+    const StageProof& p = proofs[i];
+    EXPECT_EQ(p.proof.stage, static_cast<int>(i));
+    EXPECT_TRUE(p.proof.won) << "stage " << i << " (" << p.thema << " " << p.chapter << "-" << p.stageInChapter << ") was not won";
+    byStage.push_back(p.proof);
+  }
+
+  // Replayed by the console: one launch, several launches, re-aims at rest and mid-flight.
+  std::vector<std::size_t> replayed = {0};
+  for (std::size_t i = 0; i < proofs.size() && replayed.size() < 5; ++i)
+    if (proofs[i].proof.launches.size() > 1) replayed.push_back(i);
+  for (std::size_t i : replayed) {
+    SCOPED_TRACE("replaying stage " + std::to_string(i));
+    TempDir data;
+    const std::string script = "frames 1\n" + ReplayScript(byStage[i]) + "get GameManager.IsVictory\n";
+    const BaltrixRun run = RunBaltrix(data.path(), {"--headless", "--data-dir", data.path().string(), "--script", "-"}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LastReply(run.out), nlohmann::json::parse(R"({"ok":true,"value":true})")) << script << run.out;
+  }
+
+  ASSERT_EQ(proofs.back().thema, "RED");
+  const CampaignWalk walk = WalkCampaign(byStage, static_cast<int>(byStage.size()) - 1);
   EXPECT_EQ(walk.failure, "");
   // Every stage once, in the order of the stage table.
   std::vector<int> inOrder(byStage.size());

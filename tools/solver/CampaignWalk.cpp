@@ -4,6 +4,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/os/Clock.h"
+#include "services/review/NorrikRequestReviewController.h"
 #include "ui/UIManager.h"
 
 #include <chrono>
@@ -62,6 +63,9 @@ CampaignWalk WalkCampaign(const std::vector<Proof>& proofs, int lastStage) {
         aims.Before(game, frame);
         game.Step();
       }
+      // A round that ends with the finger still down (a re-aim begun as the ball reached the goal)
+      // has it lifted afterwards, or the next press would be taken for a second one and dropped.
+      if (aims.fingerDown()) game.Aim(AimFrames - 1, 0);
       if (manager.IsPlaying || !manager.IsVictory) return stop("stage " + std::to_string(stage) + " was not won on the walk");
       walk.played.push_back(stage);
       if (!StepUntil(game, [&] { return Shown(ui.SResult_Panel) || Shown(ui.CResult_Panel); }))
@@ -76,6 +80,9 @@ CampaignWalk WalkCampaign(const std::vector<Proof>& proofs, int lastStage) {
       ui.OnClickChapterReward_Claim();
       if (!StepUntil(game, [&] { return Shown(ui.Title_Panel); }))
         return stop("no title after the chapter of stage " + std::to_string(stage));
+      // The title may ask for a rating on the way; the player declines.
+      NorrikRequestReviewController* review = NorrikRequestReviewController::Instance();
+      if (review && Shown(review->GoReqReviewPopup)) review->OnClickReviewNo();
       break;
     }
   }

@@ -1,8 +1,9 @@
 #pragma once
 // The game played from a new profile through its own progression: the title's start button,
 // each stage won with its proof, the stage-clear claim that starts the next stage, the chapter
-// reward that returns to the title on the next chapter, waiting (on the game's clock) whenever
-// no action point is left. Stops after clearing `lastStage` or at the first stage not won.
+// reward that returns to the title on the next chapter (a rating request there declined), waiting
+// (on the game's clock) whenever no action point is left. Stops after clearing `lastStage` or at
+// the first stage not won.
 #include "tools/solver/StageSolver.h"
 
 #include <string>
