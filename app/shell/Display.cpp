@@ -24,9 +24,6 @@ int ThemeOf(const GameManager* game) {
 
 Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& dataDir)
     : world_(world), placementFile_(dataDir / Engine::WindowPlacement::FileName) {
-  // The sounds are synthesised while the GL driver loads: neither waits for the other.
-  if (!offscreen)
-    sounds_ = std::async(std::launch::async, [] { return Engine::SoundBank(Engine::FindAssetsDir() / "audio"); });
   Engine::WindowSettings settings;
   settings.offscreen = offscreen;
   settings.fullscreen = fullscreen;
@@ -41,8 +38,14 @@ Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const st
   };
 }
 
-void Display::StartSound() {
-  if (!sounds_.valid()) return;
+void Display::StartSoundAfterFrame() {
+  if (offscreen() || soundStarted_) return;
+  if (!sounds_.valid()) {
+    sounds_ = std::async(std::launch::async, [] { return Engine::SoundBank(Engine::FindAssetsDir() / "audio"); });
+    return;
+  }
+  if (sounds_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  soundStarted_ = true;
   try {
     world_.Service<Engine::AudioService>().SetBackend(std::make_unique<Engine::SdlAudioBackend>(sounds_.get()));
   } catch (const std::exception& e) {
@@ -73,7 +76,10 @@ void Display::Run(const std::function<bool()>& keepGoing) {
                         [this](bool mustDraw) { return Draw(window_->drawableSize(), !mustDraw); });
   if (!keepGoing() || !loop.RunFrame()) return;
   Engine::Debug::Log("first frame drawn");
-  loop.Run(keepGoing);
+  loop.Run([&] {
+    StartSoundAfterFrame();
+    return keepGoing();
+  });
 }
 
 bool Display::Refresh() {
@@ -87,6 +93,7 @@ bool Display::Refresh() {
     return false;
   }
   if (Draw(window_->drawableSize(), !events_->TakeExposed())) window_->Present();
+  StartSoundAfterFrame();
   return true;
 }
 

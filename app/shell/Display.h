@@ -24,9 +24,6 @@ class Display {
   ~Display();
 
   bool offscreen() const { return window_->offscreen(); }
-  // A shown window's sound card, once the world is there to play on it (the sounds are
-  // synthesised from construction on); offscreen the headless record stays, for tests.
-  void StartSound();
   // Frames, one world step each, until the window is closed or `keepGoing` says no.
   void Run(const std::function<bool()>& keepGoing);
   // While a script steps the world: handles the window's events and presents the frame as it is
@@ -39,6 +36,10 @@ class Display {
  private:
   // True when a new picture was drawn (see GlRenderer::Draw).
   bool Draw(Engine::Vector2 size, bool onlyIfChanged);
+  // Called after each presented frame: the first starts synthesising the sounds (their buffers
+  // would only add to the wait and the memory of the first frame), a later one gives a shown
+  // window its sound card once they are there. Offscreen the headless record stays, for tests.
+  void StartSoundAfterFrame();
 
   Engine::World& world_;
   std::filesystem::path placementFile_;
@@ -46,6 +47,7 @@ class Display {
   std::unique_ptr<Engine::GlRenderer> renderer_;
   std::unique_ptr<Engine::WindowEvents> events_;
   std::future<Engine::SoundBank> sounds_;
+  bool soundStarted_ = false;
   std::chrono::steady_clock::time_point nextRefresh_{};
   bool closed_ = false;
   bool backBufferKept_ = false;  // a frame may redraw only what changed

@@ -125,7 +125,6 @@ Session::Session(const Options& options, QuitSignals& signals)
   }
   Engine::Debug::Log(mode.note);
   scene.get();
-  if (display_) display_->StartSound();
   // A player at a window feels vibrations on a gamepad that can rumble and sees notifications on
   // the desktop; tests keep the record.
   if (display_ && !display_->offscreen()) {

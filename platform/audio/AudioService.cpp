@@ -19,10 +19,17 @@ AudioService::~AudioService() = default;
 
 void AudioService::SetBackend(std::unique_ptr<AudioBackend> backend) {
   if (!backend) return;
-  for (AudioSource* s : sources_) s->Stop();
+  // A sound card attached after the title started still plays its music: looping sounds start
+  // again on the new backend; one-shots are over by then and are dropped.
+  std::vector<AudioSource*> looping;
+  for (AudioSource* s : sources_) {
+    if (s->isPlaying() && s->loop) looping.push_back(s);
+    s->Stop();
+  }
   headless_ = dynamic_cast<HeadlessAudioBackend*>(backend.get());
   backend_ = std::move(backend);
   backend_->SetMasterGain(masterMuted_ ? 0.0f : masterVolume_);
+  for (AudioSource* s : looping) s->Play();
 }
 
 void AudioService::SetMasterMuted(bool muted) {

@@ -23,7 +23,8 @@ class AudioService : public WorldService {
   AudioBackend& backend() { return *backend_; }
   // The recording backend, when that is the one in use; otherwise nullptr.
   HeadlessAudioBackend* headless() const { return headless_; }
-  // Every sound playing now is stopped; the new backend gets the master gain.
+  // Every sound playing now is stopped; looping ones (the music) start again on the new backend,
+  // which gets the master gain.
   void SetBackend(std::unique_ptr<AudioBackend> backend);
 
   bool masterMuted() const { return masterMuted_; }

@@ -89,15 +89,17 @@ void AudioSource::Advance(float seconds) {
   if (state_ != State::Playing) return;
   const float length = clip ? clip->length() : 0;
   time_ += seconds;
-  if (time_ < length) return;
-  if (loop && length > 0) {
-    time_ = std::fmod(time_, length);
-  } else {
-    backend.Stop(main_.id);
-    main_ = {0, 0};
-    state_ = State::Stopped;
-    time_ = 0;
+  // A loop plays on until stopped, also one whose clip has no length here (the sound card's bank
+  // synthesises it): the music of the scene's named clips.
+  if (loop) {
+    if (length > 0 && time_ >= length) time_ = std::fmod(time_, length);
+    return;
   }
+  if (time_ < length) return;
+  backend.Stop(main_.id);
+  main_ = {0, 0};
+  state_ = State::Stopped;
+  time_ = 0;
 }
 
 void AudioSource::OnEnable() {

@@ -3,7 +3,7 @@
 // where Pause left it; PlayOneShot lays an extra sound over whatever plays, at the source's
 // volume times the scale, and isPlaying does not count it. Pause and UnPause act on the clip and
 // the one-shots playing with it, Stop on everything; a disabled or deactivated source stops. A disabled source, or no
-// clip, plays nothing and says so in the log. Playback runs on real time.
+// clip, plays nothing and says so in the log. Playback runs on real time; a loop plays until stopped.
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"

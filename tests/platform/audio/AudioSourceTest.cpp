@@ -136,6 +136,22 @@ TEST_F(AudioWorld, MasterChannelMutesAndScalesEverything) {
   EXPECT_EQ(record().masterGain(), 1) << "a new backend gets the master gain";
 }
 
+TEST_F(AudioWorld, MusicGoesOnOnABackendAttachedLater) {
+  AudioSource& music = Source("Music");
+  music.clip = Clip("bgm", 0);  // named only: its sound is the card's
+  music.loop = true;
+  AudioSource& effects = Source("Effects");
+  effects.clip = Clip("jingle", 64);
+  music.Play();
+  effects.Play();
+  effects.PlayOneShot(Clip("click", 4));
+  Run(0.25f);
+  world.Service<AudioService>().SetBackend(std::make_unique<HeadlessAudioBackend>());
+  EXPECT_EQ(record().Playing(), std::vector<std::string>{"bgm"}) << "only the looping music carries over";
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_FALSE(effects.isPlaying());
+}
+
 TEST(AudioClip, RejectsImpossibleClips) {
   EXPECT_THROW(AudioClip("a", -1), std::invalid_argument);
   EXPECT_THROW(AudioClip("a", 10, 0), std::invalid_argument);
