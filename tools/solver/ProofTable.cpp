@@ -35,7 +35,9 @@ std::string ProofTable(const std::vector<StageProof>& proofs) {
       "GameManager.OnGameStartSetting`, then for each release `frames` up to it and the `aim` shown (heading θ is\n"
       "`aim sin θ cos θ`, rounded to four decimals). The solver aims the way the console does (press, drag and\n"
       "release over three frames, the game in slow motion while the finger is down), so `frames F`, `aim H V`,\n"
-      "`frames G − F − 3`, `aim …` replays a row exactly. A row marked sensitive loses a quarter degree off.\n\n"
+      "`frames G − F − 3`, `aim …` replays a row exactly. A row marked sensitive loses a quarter degree\n"
+      "off, or with the bullet turrets aimed elsewhere at the start (a turret reused from the pool starts\n"
+      "aimed where it last pointed, so later in a session it may).\n\n"
       "| DATA_INDEX | theme | chapter | launches | seconds | winning input |\n"
       "|---|---|---|---|---|---|\n";
   for (const StageProof& p : proofs) {
@@ -43,7 +45,7 @@ std::string ProofTable(const std::vector<StageProof>& proofs) {
            std::to_string(p.stageInChapter) + " | ";
     if (p.proof.won) {
       out += std::to_string(p.proof.launches.size()) + " | " + Fixed(p.proof.frames / 60.0, 2) + " | " +
-             Input(p.proof) + (p.proof.steady ? "" : " (sensitive: a quarter degree off loses)") + " |\n";
+             Input(p.proof) + (p.proof.steady ? "" : " (sensitive)") + " |\n";
     } else {
       out += "— | — | not won |\n";
     }

@@ -4,6 +4,7 @@
 #include "flow/CameraManager.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "gameplay/obstacles/ObstacleController_Turret.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/pool/PoolManager.h"
 #include "platform/core/GameObject.h"
@@ -125,6 +126,12 @@ Outcome SolverGame::Play(int stage, const std::vector<Launch>& launches, int max
   game.SelectedStage = stage;
   game.OnGameStartSetting();
   if (!game.IsPlaying) throw std::runtime_error("stage " + std::to_string(stage) + " cannot be built");
+  if (turretHeadTurn != 0)
+    for (auto* turret : world_->FindObjectsOfType<ObstacleController_Turret>())
+      if (Engine::Transform* head = turret->RotateTarget.get()) {
+        const Engine::Vector3 e = head->eulerAngles();
+        head->SetEulerAngles({e.x, e.y + turretHeadTurn, e.z});
+      }
   if (bounces) bounces->clear();
   Outcome out;
   out.closest = std::numeric_limits<float>::max();

@@ -76,6 +76,9 @@ class SolverGame {
   // (a bounce or a turn) after the last launch.
   Outcome Play(int stage, const std::vector<Launch>& launches, int maxFrames, std::vector<Bounce>* bounces = nullptr);
   Engine::Vector3 FinishPosition() const;
+  // Degrees every bullet turret's head is turned by as a round starts: a turret reused from the
+  // pool starts aimed wherever it last pointed, so a proof should not depend on its aim.
+  float turretHeadTurn = 0;
   // Frames stepped by every Play so far.
   long long FramesStepped() const { return framesStepped_; }
 

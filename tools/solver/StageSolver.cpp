@@ -21,17 +21,26 @@ float AngleBetween(float a, float b) {
 constexpr float kAimWindow = 2.0f;   // degrees either side of the straight line tried first
 constexpr float kCoarseStep = 5.0f;  // degrees between the headings of the sweep
 constexpr float kSamePlace = 0.1f;   // resting places closer than this count as one
-// A win is kept only if headings this far either side win too: a replay aims through the
-// on-screen joystick, whose pixels round the heading a little.
+// A win is kept only if headings this far either side win too (a hand replaying it aims a
+// little off) and it wins whatever way the bullet turrets point at the start (a turret reused
+// from the pool starts aimed wherever it last pointed, so later in a session they differ).
 constexpr float kSteadyDegrees = 0.25f;
+constexpr float kTurretTurns[] = {90.0f, 180.0f, 270.0f};
 
-bool WinsEitherSide(SolverGame& game, int stage, std::vector<Launch> launches, int maxFrames) {
+bool Steady(SolverGame& game, int stage, std::vector<Launch> launches, int maxFrames) {
   const float heading = launches.back().heading;
   for (float side : {-kSteadyDegrees, kSteadyDegrees}) {
     launches.back().heading = heading + side;
     if (game.Play(stage, launches, maxFrames).result != Outcome::Won) return false;
   }
-  return true;
+  launches.back().heading = heading;
+  bool steady = true;
+  for (float turn : kTurretTurns) {
+    game.turretHeadTurn = turn;
+    steady = steady && game.Play(stage, launches, maxFrames).result == Outcome::Won;
+  }
+  game.turretHeadTurn = 0;
+  return steady;
 }
 
 }  // namespace
@@ -76,7 +85,7 @@ Proof SolveStage(SolverGame& game, int stage, const SolverOptions& options) {
         const int maxFrames = node.restFrame + options.maxFramesPerLaunch;
         const Outcome out = game.Play(stage, launches, maxFrames, last ? nullptr : &bounces);
         if (out.result == Outcome::Won) {
-          const bool steady = WinsEitherSide(game, stage, launches, maxFrames);
+          const bool steady = Steady(game, stage, launches, maxFrames);
           Proof& keep = steady ? proof : shaky;
           if (!keep.won) {
             keep.won = true;

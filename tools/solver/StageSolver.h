@@ -3,8 +3,8 @@
 // found uses the fewest. Each decision tries `headings` directions (nearest the line to the finish
 // first, then a coarse sweep, then the rest). Decision points for the next launch are the places
 // where a launch left the ball at rest (a pause panel) and, after those, re-aims mid-flight just
-// after a bounce of the launches that came nearest the finish. Wins that survive a quarter degree
-// either side are preferred.
+// after a bounce of the launches that came nearest the finish. Steady wins (a quarter degree
+// either side wins too, and so do bullet turrets aimed elsewhere at the start) are preferred.
 #include "tools/solver/SolverGame.h"
 
 #include <vector>
@@ -25,7 +25,7 @@ struct Proof {
   bool won = false;
   std::vector<Launch> launches;  // the winning input
   int frames = 0;                // frames of play until the win
-  bool steady = false;           // headings a quarter degree either side win too
+  bool steady = false;           // wins a quarter degree either side and with turrets aimed elsewhere
   long long framesSimulated = 0;
 };
 
