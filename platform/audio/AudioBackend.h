@@ -28,6 +28,8 @@ class AudioBackend {
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   // 0 while the master channel is muted.
   virtual void SetMasterGain(float gain) = 0;
+  // Seconds the clip plays: its own length, or what the device made of a clip known by name only.
+  virtual float LengthOf(const AudioClip& clip) const;
 };
 
 }  // namespace Engine

@@ -44,7 +44,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volu
   if (!CanPlay(shot.get(), "PlayOneShot")) return;
   AudioService& audio = service();
   const VoiceId id = audio.backend().Play(*shot, {Loudness(volumeScale), false, true, audio.now()});
-  shots_.push_back({id, shot->length(), volumeScale});
+  shots_.push_back({id, audio.backend().LengthOf(*shot), volumeScale});
   if (state_ == State::Paused) audio.backend().Pause(id);
 }
 
@@ -87,7 +87,7 @@ void AudioSource::Advance(float seconds) {
   }
   std::erase_if(shots_, [](const Voice& s) { return s.left <= 0; });
   if (state_ != State::Playing) return;
-  const float length = clip ? clip->length() : 0;
+  const float length = clip ? backend.LengthOf(*clip) : 0;
   time_ += seconds;
   // A loop plays on until stopped, also one whose clip has no length here (the sound card's bank
   // synthesises it): the music of the scene's named clips.

@@ -76,6 +76,12 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
   return chunk;
 }
 
+float SdlAudioBackend::LengthOf(const AudioClip& clip) const {
+  if (!clip.data().empty()) return clip.length();
+  const std::shared_ptr<const AudioClip> synthesised = bank_.Find(clip.name);
+  return synthesised ? synthesised->length() : clip.length();
+}
+
 VoiceId SdlAudioBackend::Play(const AudioClip& clip, const PlayRequest& request) {
   const VoiceId id = next_++;
   Mix_Chunk* chunk = ChunkFor(clip);

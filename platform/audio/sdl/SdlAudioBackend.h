@@ -40,6 +40,8 @@ class SdlAudioBackend : public AudioBackend {
   void Stop(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
   void SetMasterGain(float gain) override;
+  // A clip known by name only lasts as long as the bank's synthesised one.
+  float LengthOf(const AudioClip& clip) const override;
 
   // Whether the voice is still sounding (or paused) on its channel.
   bool IsPlaying(VoiceId voice) const;

@@ -2,6 +2,7 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/audio/synth/Synth.h"
 #include "platform/core/Log.h"
+#include "platform/scene/AssetsDir.h"
 
 #include <gtest/gtest.h>
 
@@ -90,3 +91,20 @@ TEST_F(DummyDevice, AVoiceWhoseChannelWasTakenIsLeftAlone) {
 }
 
 }  // namespace
+
+TEST(SdlAudioBackendBank, AClipKnownByNameLastsAsLongAsItsSynthesisedSound) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SoundBank bank(FindAssetsDir() / "audio");
+  const std::shared_ptr<const AudioClip> button = bank.Find("BUTTON");
+  ASSERT_TRUE(button);
+  const float synthesised = button->length();
+  SdlAudioBackend backend(std::move(bank));
+  AudioClip named;
+  named.name = "BUTTON";
+  EXPECT_GT(synthesised, 0);
+  EXPECT_EQ(backend.LengthOf(named), synthesised);
+  named.name = "NO_SUCH_SOUND";
+  EXPECT_EQ(backend.LengthOf(named), 0);
+  const AudioClip own = Tone("BUTTON", 2);
+  EXPECT_EQ(backend.LengthOf(own), own.length()) << "a clip with its own sound keeps its length";
+}
