@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Start-up of the game against a minimal SDL+GL program: time from launch to the line "first
-frame drawn" on stderr, the resident memory then (VmHWM), and the CPU the game uses over a few
-seconds idle at the title. Usage: measure.py BALTRIX [ARGS...]; SDL_VIDEODRIVER chooses the
-display (offscreen, or x11 under Xvfb)."""
+frame drawn" on stderr, the peak resident memory up to then (VmHWM), and the CPU the game uses
+over a few seconds idle at the title. Usage: measure.py BALTRIX [ARGS...]; SDL_VIDEODRIVER
+chooses the display (offscreen, or x11 under Xvfb)."""
 import os, subprocess, sys, tempfile, time
 
 
