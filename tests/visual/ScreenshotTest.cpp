@@ -8,6 +8,8 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/UIPass.h"
 #include "platform/window/Window.h"
+#include "services/review/NorrikRequestReviewController.h"
+#include "services/social/GameServicesPanel.h"
 #include "tests/flow/GameScene.h"
 #include "ui/UIManager.h"
 
@@ -100,6 +102,13 @@ TEST_F(Screenshots, EveryScreen) {
          ui().OnClickNextBall(false);  // the guard ball, unlocked by advertisements
        }},
       {"waiting", [this] { SetShown(ui().Indicator_Panel, true); }},
+      {"review-popup", [] {
+         auto* review = NorrikRequestReviewController::Instance();
+         ASSERT_FALSE(review->Data.StageConditionList.empty());
+         review->IsRequestReview(review->Data.StageConditionList.front(), [] {});
+         review->OnClickStar(3);  // four stars lit
+       }},
+      {"game-services", [this] { world().FindObjectOfType<NorrikLab::GameServicesPanel>()->Show("achievements"); }},
       {"play", [this] { Play(0); }},
       {"pause", [this] {
          Play(0);
