@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Start-up of the game against a minimal SDL+GL program: time from launch to the line "first
 frame drawn" on stderr, the peak resident memory up to then (VmHWM), and the CPU the game uses
-over a few seconds idle at the title. Usage: measure.py BALTRIX [ARGS...]; SDL_VIDEODRIVER
+over five seconds idle at the title, after three more for the work start-up leaves until after
+the first frame. Usage: measure.py BALTRIX [ARGS...]; SDL_VIDEODRIVER
 chooses the display (offscreen, or x11 under Xvfb)."""
-import os, subprocess, sys, tempfile, time
+import os, subprocess, sys, tempfile, threading, time
 
 
 def rss_kb(pid):
@@ -20,6 +21,9 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+IDLE_WARM_UP = 3.0  # seconds
+
+
 def run(cmd, idle=0.0):
     start = time.monotonic()
     p = subprocess.Popen(cmd, stderr=subprocess.PIPE, stdin=subprocess.PIPE, text=True)
@@ -30,8 +34,13 @@ def run(cmd, idle=0.0):
         raise SystemExit(f"{cmd[0]} ended before its first frame")
     first = time.monotonic() - start
     rss = rss_kb(p.pid)
+    # Keep reading its log, so a full pipe never stalls the game (and flatters its idle figure).
+    threading.Thread(target=lambda: [None for _ in p.stderr], daemon=True).start()
     cpu = None
     if idle:
+        # The work left for after the first frame (the sounds are synthesised then) is start-up,
+        # not idling: let it finish first.
+        time.sleep(IDLE_WARM_UP)
         c0, t0 = cpu_seconds(p.pid), time.monotonic()
         time.sleep(idle)
         cpu = (cpu_seconds(p.pid) - c0) / (time.monotonic() - t0)
