@@ -153,7 +153,7 @@ struct GlRenderer::State {
   void AddEffects(World& world, const std::vector<Renderer*>& renderers, Ribbons& ribbons);
   void DrawScene(World& world, Vector2 viewport, const Palette& palette);
   void DrawFrame(World& world, Vector2 viewport, const Palette& palette, RenderSignature scene);
-  void DrawPart(World& world, Vector2 viewport, const DamageRect& damage);
+  void DrawPart(World& world, Vector2 viewport, const DamageRect& damage, const std::vector<UICanvasDraw>& canvases);
 };
 
 void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view,
@@ -312,7 +312,8 @@ void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, const Palette&
   glViewport(0, 0, width, height);
 }
 
-void GlRenderer::State::DrawPart(World& world, Vector2 viewport, const DamageRect& damage) {
+void GlRenderer::State::DrawPart(World& world, Vector2 viewport, const DamageRect& damage,
+                                 const std::vector<UICanvasDraw>& canvases) {
   const Vector2 screen = world.Service<InputService>().screenSize;
   const Vector2 toViewport = viewport / screen;
   // A pixel more on each side for the edges' smoothing.
@@ -326,7 +327,7 @@ void GlRenderer::State::DrawPart(World& world, Vector2 viewport, const DamageRec
             static_cast<GLsizei>(hi.y - lo.y));
   scene.CopyColorTo(static_cast<GLuint>(target));
   glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
-  ui.Draw(world, viewport);
+  ui.Draw(world, viewport, canvases);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -347,10 +348,10 @@ bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   if (options.onlyIfChanged && options.backBufferKept && shown && sceneStill && !HasMaterials(canvases))
     damage = InterfaceDamage(shown->canvases, canvases, atlases != shown->atlases);
   if (damage) {
-    s_->DrawPart(world, viewport, *damage);
+    s_->DrawPart(world, viewport, *damage, canvases);
   } else {
     s_->DrawFrame(world, viewport, PaletteFor(theme), std::move(scene));
-    s_->ui.Draw(world, viewport);
+    s_->ui.Draw(world, viewport, canvases);
   }
   s_->shown = State::Shown{std::move(frame), std::move(canvases), atlases};
   return true;

@@ -116,8 +116,9 @@ void UIPass::SetUp(World& world, const UIDrawState& state, const GlProgram& prog
   glUniform1i(program.Uniform("_MainTex"), 0);
 }
 
-void UIPass::Draw(World& world, Vector2 viewport) {
-  const std::vector<UICanvasDraw> canvases = BuildUIDrawList(world);
+void UIPass::Draw(World& world, Vector2 viewport) { Draw(world, viewport, BuildUIDrawList(world)); }
+
+void UIPass::Draw(World& world, Vector2 viewport, const std::vector<UICanvasDraw>& canvases) {
   const Vector2 screen = world.Service<InputService>().screenSize;
   if (canvases.empty() || !(screen.x > 0 && screen.y > 0)) return;
 

@@ -7,6 +7,7 @@
 // atlas. Needs a current GL context.
 #include "platform/core/Math.h"
 #include "platform/render/gl/UIProgramCache.h"
+#include "platform/ui/UIDrawList.h"
 
 #include <epoxy/gl.h>
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -27,7 +29,9 @@ class UIPass {
   UIPass(const UIPass&) = delete;
   UIPass& operator=(const UIPass&) = delete;
 
+  // Draws the world's interface; the second form draws a list the caller has built already.
   void Draw(World& world, Vector2 viewport);
+  void Draw(World& world, Vector2 viewport, const std::vector<UICanvasDraw>& canvases);
   // How many atlas uploads were made so far (each a changed version).
   int uploads() const { return uploads_; }
   // How many shader variants have been compiled so far.
