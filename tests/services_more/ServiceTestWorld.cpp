@@ -9,17 +9,11 @@ ServiceTestWorld::ServiceTestWorld() {
   prefs.MakeCurrent();
   world.Service<Engine::Clock>().Set(Engine::Clock::ParseIso("2026-03-01T10:00:00").value());
   world.Service<Engine::UrlOpener>().program.clear();
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir = std::filesystem::temp_directory_path() /
-        ("baltrix-services-" + std::string(test->test_suite_name()) + "-" + test->name());
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
   world.Service<Engine::AnalyticsSink>().file = dir / Engine::AnalyticsSink::kFileName;
 }
 
 ServiceTestWorld::~ServiceTestWorld() {
   Engine::Debug::SetEcho(true);
-  std::filesystem::remove_all(dir);
 }
 
 void ServiceTestWorld::AdvanceMinutes(double minutes) {

@@ -7,6 +7,7 @@
 #include "platform/os/UrlOpener.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/AnalyticsSink.h"
+#include "tests/platform/prefs/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -26,5 +27,6 @@ class ServiceTestWorld : public ::testing::Test {
   Engine::World world;
   Engine::PrefsStore prefs;
   Engine::LogCapture log;
-  std::filesystem::path dir;
+  TempDir folder;
+  std::filesystem::path dir = folder.path();
 };

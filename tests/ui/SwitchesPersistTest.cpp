@@ -7,10 +7,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "tests/flow/GameScene.h"
+#include "tests/platform/prefs/TempDir.h"
 #include "ui/MasterVolumeToggleEx.h"
 #include "ui/UIManager.h"
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -22,11 +22,9 @@ namespace fs = std::filesystem;
 
 class SwitchesPersist : public GameScene {
  protected:
-  SwitchesPersist() { fs::remove_all(dir_); fs::create_directories(dir_); }
   ~SwitchesPersist() override {
     NewWorld();  // before the store it writes to goes
     store_.reset();
-    fs::remove_all(dir_);
   }
   // A run of the game on the profile file, as a launch makes it.
   void Launch() {
@@ -51,8 +49,8 @@ class SwitchesPersist : public GameScene {
     return *go->GetComponent<Engine::Selectable>();
   }
 
-  // One folder per process: test runs of other build folders may run at the same time.
-  const fs::path dir_ = fs::temp_directory_path() / ("baltrix-switches-persist-" + std::to_string(::getpid()));
+  const TempDir folder_;
+  const fs::path dir_ = folder_.path();
   std::unique_ptr<Engine::PrefsStore> store_;
 };
 
