@@ -5,7 +5,6 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/scene/AssetsDir.h"
-#include "platform/render/gl/SwapProbe.h"
 #include "platform/window/FrameLoop.h"
 #include "platform/window/WindowPlacement.h"
 #include "ui/UIManager.h"
@@ -32,14 +31,14 @@ Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const st
   renderer_ = std::make_unique<Engine::GlRenderer>();
   if (offscreen) return;
   events_ = std::make_unique<Engine::WindowEvents>(world_, *window_);
-  backBufferKept_ = Engine::BackBufferKeptAfterPresent([this] { window_->Present(); });
   events_->onBack = [] {
     if (UIManager* ui = UIManager::Instance()) ui->OnClickBack();
   };
 }
 
-void Display::StartSoundAfterFrame() {
+void Display::AfterFrame() {
   if (offscreen() || soundStarted_) return;
+  events_->StartGamepads();
   if (!sounds_.valid()) {
     sounds_ = std::async(std::launch::async, [] { return Engine::SoundBank(Engine::FindAssetsDir() / "audio"); });
     return;
@@ -68,7 +67,13 @@ Display::~Display() {
 
 bool Display::Draw(Engine::Vector2 size, bool onlyIfChanged) {
   renderer_->theme = ThemeOf(GameManager::Instance());
-  return renderer_->Draw(world_, size, {onlyIfChanged, onlyIfChanged && backBufferKept_});
+  swapProbe_.BeforeFrame();
+  const bool whole = swapProbe_.drawWhole();
+  const bool drawn =
+      renderer_->Draw(world_, size, {onlyIfChanged && !whole, onlyIfChanged && !whole && swapProbe_.kept()});
+  if (drawn && whole)
+    if (const std::optional<Engine::Color> mark = swapProbe_.NextMark()) renderer_->MarkCorner(size, *mark);
+  return drawn;
 }
 
 void Display::Run(const std::function<bool()>& keepGoing) {
@@ -77,7 +82,7 @@ void Display::Run(const std::function<bool()>& keepGoing) {
   if (!keepGoing() || !loop.RunFrame()) return;
   Engine::Debug::Log("first frame drawn");
   loop.Run([&] {
-    StartSoundAfterFrame();
+    AfterFrame();
     return keepGoing();
   });
 }
@@ -93,7 +98,7 @@ bool Display::Refresh() {
     return false;
   }
   if (Draw(window_->drawableSize(), !events_->TakeExposed())) window_->Present();
-  StartSoundAfterFrame();
+  AfterFrame();
   return true;
 }
 

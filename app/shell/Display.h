@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/audio/synth/SoundBank.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/SwapProbe.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowEvents.h"
 
@@ -36,10 +37,11 @@ class Display {
  private:
   // True when a new picture was drawn (see GlRenderer::Draw).
   bool Draw(Engine::Vector2 size, bool onlyIfChanged);
-  // Called after each presented frame: the first starts synthesising the sounds (their buffers
-  // would only add to the wait and the memory of the first frame), a later one gives a shown
-  // window its sound card once they are there. Offscreen the headless record stays, for tests.
-  void StartSoundAfterFrame();
+  // Called after each presented frame: the first starts the gamepad scan and synthesising the
+  // sounds (their buffers would only add to the wait and the memory of the first frame), a later
+  // one gives a shown window its sound card once they are there. Offscreen the headless record
+  // stays, for tests.
+  void AfterFrame();
 
   Engine::World& world_;
   std::filesystem::path placementFile_;
@@ -50,7 +52,7 @@ class Display {
   bool soundStarted_ = false;
   std::chrono::steady_clock::time_point nextRefresh_{};
   bool closed_ = false;
-  bool backBufferKept_ = false;  // a frame may redraw only what changed
+  Engine::SwapProbe swapProbe_;  // whether a frame may redraw only what changed
 };
 
 }  // namespace Baltrix::App

@@ -103,16 +103,17 @@ Session::Session(const Options& options, QuitSignals& signals)
       runner_(world_, signals) {
   RunMode mode = ChooseRunMode(options.mode, DisplayReachable());
   world_.Service<Engine::AnalyticsSink>().file = dataDir_ / Engine::AnalyticsSink::kFileName;
-  world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
   if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
-  // With a window, the scene is built (and its interface laid out, which draws the atlases) on a
-  // worker while the window and the GL driver start, most of the wait for the first frame. The
+  // With a window, the services' store is opened and the scene built (and its interface laid
+  // out, which draws the atlases) on a worker while the window and the GL driver start, most of
+  // the wait for the first frame. The
   // two touch nothing of each other's until the scene is taken over below.
   const bool onScreen = !mode.headless;
   std::future<void> scene =
       std::async(onScreen ? std::launch::async : std::launch::deferred, [this, &options, onScreen] {
         world_.MakeCurrent();
         prefs_.MakeCurrent();
+        world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
         LoadStartScene(world_, options);
         if (onScreen) Engine::BuildUIDrawList(world_);
       });

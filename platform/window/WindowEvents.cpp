@@ -16,14 +16,17 @@ Vector2 ToScreenPixels(Vector2 windowPoint, Vector2 windowSize, Vector2 drawable
   return {windowPoint.x * scale.x, drawableSize.y - windowPoint.y * scale.y};
 }
 
-WindowEvents::WindowEvents(World& world, Window& window) : world_(world), window_(window) {
+WindowEvents::WindowEvents(World& world, Window& window) : world_(world), window_(window) {}
+
+void WindowEvents::StartGamepads() {
+  if (std::exchange(gamepadsTried_, true)) return;
   // A machine without gamepad support still plays with the mouse.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  gamepads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 WindowEvents::~WindowEvents() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (gamepads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 Vector2 WindowEvents::Pixels(float x, float y) const {

@@ -34,6 +34,9 @@ class WindowEvents {
 
   std::function<void()> onBack;
 
+  // Looks for gamepads from now on; those plugged in already come as added. Called after the
+  // first frame, so that it does not wait for the scan.
+  void StartGamepads();
   // Handles every pending event; false once the window was closed.
   bool Poll();
   // Whether the window lost its picture (uncovered, resized, shown again) since the last call:
@@ -50,6 +53,7 @@ class WindowEvents {
   World& world_;
   Window& window_;
   bool open_ = true;
+  bool gamepadsTried_ = false, gamepads_ = false;
   bool exposed_ = true;
   std::map<long long, int> fingers_;  // SDL finger id -> our pointer id
   std::map<int, _SDL_GameController*> pads_;

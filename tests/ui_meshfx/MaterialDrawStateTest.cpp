@@ -53,9 +53,8 @@ TEST(MaterialDrawState, AHalftoneLabelsSettingsReachItsBatch) {
   UIShaderLibrary library;
   EXPECT_EQ(library.StateOf(batches[0]).variant, "UI/Default");
   EXPECT_EQ(library.StateOf(batches[2]).variant, "UI/Default");
-  // The gradient gives its vertices uv1 = (u, v, 1, 1): read through the projective lookup.
   const UIDrawState state = library.StateOf(batches[1]);
-  EXPECT_EQ(state.variant, "Custom/UI/HalftoneCG _USE_ALPHACLIP _USE_TEXTURE _UV_PROJECTIVE");
+  EXPECT_EQ(state.variant, "Custom/UI/HalftoneCG _USE_ALPHACLIP _USE_TEXTURE");
   EXPECT_FLOAT_EQ(ValueOf(state.floats, "_Density"), 12);
   EXPECT_FLOAT_EQ(ValueOf(state.floats, "_Scale"), 0.5f);
   EXPECT_NEAR(ValueOf(state.floats, "_Angle"), 1.5707963f, 1e-6);
@@ -70,10 +69,11 @@ TEST(MaterialDrawState, AHalftoneLabelsSettingsReachItsBatch) {
   effect.useAlphaClip = false;
   effect.isUsingTexture = false;
   effect.OnValidate();
-  EXPECT_EQ(library.StateOf(BuildUIDrawList(ui.world)[0].batches[1]).variant, "Custom/UI/HalftoneCG _UV_PROJECTIVE");
+  EXPECT_EQ(library.StateOf(BuildUIDrawList(ui.world)[0].batches[1]).variant, "Custom/UI/HalftoneCG");
 }
 
-TEST(MaterialDrawState, OnlyBatchesWithProjectiveCoordinatesTakeTheProjectiveLookup) {
+// Projective coordinates make no program of their own: the bent quad's lookup is in every one.
+TEST(MaterialDrawState, ProjectiveCoordinatesShareTheProgramOfTheirShader) {
   struct Case {
     const char* name;
     bool shaped;
@@ -83,7 +83,7 @@ TEST(MaterialDrawState, OnlyBatchesWithProjectiveCoordinatesTakeTheProjectiveLoo
   const Case cases[] = {
       {"plain image", false, ShapeType::Shear, "UI/Default"},
       {"sheared image", true, ShapeType::Shear, "UI/Default"},
-      {"free quad", true, ShapeType::FreeQuad, "UI/Default _UV_PROJECTIVE"},
+      {"free quad", true, ShapeType::FreeQuad, "UI/Default"},
   };
   for (const Case& c : cases) {
     MeshFxWorld ui;

@@ -2,6 +2,7 @@
 // the charge bar, the laser beam, the aiming line, a bullet's trail and particles. Each is
 // checked at pixels where it must show (and must not), and the whole picture against a reference.
 #include "ImageDifference.h"
+#include "OffscreenGl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -12,13 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/TrailRenderer.h"
-#include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/Ribbons.h"
-#include "platform/window/Window.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace Baltrix::testing {
 namespace {
@@ -27,18 +22,10 @@ using namespace Engine;
 
 constexpr int kSize = 200;
 
-class EffectsScene : public ::testing::Test {
+class EffectsScene : public OffscreenGl {
  protected:
   void SetUp() override {
-    try {
-      WindowSettings settings;
-      settings.offscreen = true;
-      settings.width = settings.height = kSize;
-      window = std::make_unique<Window>(settings);
-      renderer = std::make_unique<GlRenderer>();
-    } catch (const std::exception& e) {
-      GTEST_SKIP() << "no GL context can be made here: " << e.what();
-    }
+    OpenWindow(kSize, kSize);
     // Straight down from 10 above, the ground from -5 to 5 filling the picture.
     GameObject& cam = world.CreateGameObject("camera");
     cam.tag = Camera::MainCameraTag;
@@ -63,8 +50,6 @@ class EffectsScene : public ::testing::Test {
   }
 
   World world;
-  std::unique_ptr<Window> window;
-  std::unique_ptr<GlRenderer> renderer;
 };
 
 TEST_F(EffectsScene, FlashBarBeamLineTrailAndParticlesShowWhereTheyAre) {

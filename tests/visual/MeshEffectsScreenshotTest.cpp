@@ -5,12 +5,11 @@
 // then the whole picture is compared with its reference.
 #include "ImageDifference.h"
 #include "MeshEffectsScene.h"
+#include "OffscreenGl.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/UIPass.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -51,24 +50,11 @@ Vector2 Projective(const std::array<Vector2, 4>& q, float s, float t) {
   return (a * s + b * t + p0) / (g * s + h * t + 1);
 }
 
-class MeshEffects : public ::testing::Test {
+class MeshEffects : public OffscreenGl {
  protected:
-  void SetUp() override {
-    try {
-      WindowSettings settings;
-      settings.offscreen = true;
-      settings.width = kMeshFxWidth;
-      settings.height = kMeshFxHeight;
-      window = std::make_unique<Window>(settings);
-      renderer = std::make_unique<GlRenderer>();
-    } catch (const std::exception& e) {
-      GTEST_SKIP() << "no GL context can be made here: " << e.what();
-    }
-  }
+  void SetUp() override { OpenWindow(kMeshFxWidth, kMeshFxHeight); }
 
   World world;
-  std::unique_ptr<Window> window;
-  std::unique_ptr<GlRenderer> renderer;
 };
 
 TEST_F(MeshEffects, GradientHalftoneShearAndABentCheckerWithoutASeam) {
@@ -117,13 +103,12 @@ TEST_F(MeshEffects, EachShaderVariantIsCompiledOnce) {
   BuildMeshEffectsScene(world);
   UIPass pass;
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
-  // The plain shader, with and without the projective lookup (the board, the gradient), and the
-  // halftone's.
-  EXPECT_EQ(pass.programs(), 3);
+  // The plain shader (the board's projective lookup included) and the halftone's.
+  EXPECT_EQ(pass.programs(), 2);
   AddHalftoneLabel(world, {0, -20});
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
-  EXPECT_EQ(pass.programs(), 3);
+  EXPECT_EQ(pass.programs(), 2);
 
   // A patterned halftone is a variant of its own, drawn with the sprite in its cells.
   AddHalftoneLabel(world, {0, -260}, "Star");
@@ -131,7 +116,7 @@ TEST_F(MeshEffects, EachShaderVariantIsCompiledOnce) {
   const Image shot = renderer->Capture(world, kMeshFxWidth, kMeshFxHeight);
   for (const LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
-  EXPECT_EQ(pass.programs(), 4);
+  EXPECT_EQ(pass.programs(), 3);
   EXPECT_GT(LitIn(shot, {20, 0, 360, 80}), 100) << "the stars show";
 }
 

@@ -57,6 +57,33 @@ bool CarriedByPlayer(const Transform& t) {
   return false;
 }
 
+// The sky's gradient in bands of one colour each, at the far plane of clip space: drawn by the
+// mesh program in the opaque meshes' state, the software driver makes no code of its own for it.
+// Bands this thin step by less than one colour level.
+std::shared_ptr<Mesh> SkyMesh(const Palette& p) {
+  constexpr int kBands = 64;
+  std::vector<Vector3> vertices;
+  std::vector<Color> colors;
+  std::vector<std::uint32_t> triangles;
+  for (int i = 0; i < kBands; ++i) {
+    const float y0 = -1 + 2.0f * i / kBands, y1 = -1 + 2.0f * (i + 1) / kBands;
+    const float t = (i + 0.5f) / kBands;
+    const Color c{p.skyBottom.r + (p.skyTop.r - p.skyBottom.r) * t, p.skyBottom.g + (p.skyTop.g - p.skyBottom.g) * t,
+                  p.skyBottom.b + (p.skyTop.b - p.skyBottom.b) * t, 1};
+    const auto at = static_cast<std::uint32_t>(vertices.size());
+    for (const Vector3& v : {Vector3{-1, y0, 1}, Vector3{-1, y1, 1}, Vector3{1, y1, 1}, Vector3{1, y0, 1}}) {
+      vertices.push_back(v);
+      colors.push_back(c);
+    }
+    triangles.insert(triangles.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+  }
+  auto mesh = std::make_shared<Mesh>("Sky");
+  mesh->SetVertices(std::move(vertices));
+  mesh->SetColors(std::move(colors));
+  mesh->SetTriangles(std::move(triangles));
+  return mesh;
+}
+
 struct View {
   Matrix4x4 viewProjection{1};
   Vector3 position{0, 0, 0};
@@ -95,8 +122,12 @@ View ViewOf(const Camera& camera, Vector2 viewport) {
 
 struct GlRenderer::State {
   GlProgram mesh{Shaders::MeshVertex, Shaders::MeshFragment};
-  GlProgram color{Shaders::ColorVertex, Shaders::ColorFragment};
+  // Ribbons and sprites only: linked when the first is drawn, not before the first frame.
+  std::optional<GlProgram> color;
   MeshCache meshes;
+  std::shared_ptr<Mesh> sky;
+  int skyTheme = -1;
+  std::shared_ptr<Mesh> unitSquare;
   UIPass ui;
   GLuint colorVao = 0, colorVbo = 0;
   RenderTarget capture;
@@ -132,8 +163,9 @@ struct GlRenderer::State {
 
   void DrawColored(const std::vector<ColorVertex>& vertices, const Matrix4x4& viewProjection) {
     if (vertices.empty()) return;
-    color.Use();
-    glUniformMatrix4fv(color.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    if (!color) color.emplace(Shaders::ColorVertex, Shaders::ColorFragment);
+    color->Use();
+    glUniformMatrix4fv(color->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindVertexArray(colorVao);
     glBindBuffer(GL_ARRAY_BUFFER, colorVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColorVertex)), vertices.data(),
@@ -141,18 +173,43 @@ struct GlRenderer::State {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   }
 
-  void DrawSky(const Palette& p) {
-    // At the far plane (depth 1), so the depth test keeps it behind whatever was drawn.
-    const std::vector<ColorVertex> sky{{{-1, -1, 1}, p.skyBottom}, {{1, -1, 1}, p.skyBottom}, {{1, 1, 1}, p.skyTop},
-                                       {{-1, -1, 1}, p.skyBottom}, {{1, 1, 1}, p.skyTop},    {{-1, 1, 1}, p.skyTop}};
-    DrawColored(sky, Matrix4x4(1));
+  // At the far plane (depth 1), so the depth test keeps it behind whatever was drawn.
+  void DrawSky(int theme, const Palette& p) {
+    if (!sky || skyTheme != theme) {
+      sky = SkyMesh(p);
+      skyTheme = theme;
+    }
+    DrawUnlit(sky, Matrix4x4(1));
+  }
+
+  // A mesh in clip space through the mesh program, its vertex colours as they are, in the state
+  // the caller set: in the opaque meshes' state the software driver makes no code of its own.
+  void DrawUnlit(const std::shared_ptr<Mesh>& unlit, const Matrix4x4& toClip, Color tint = {1, 1, 1, 1}) {
+    const GpuMesh& gpu = meshes.Get(unlit);
+    mesh.Use();
+    const Matrix4x4 identity(1);
+    const glm::mat3 normals(1);
+    glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(identity));
+    glUniformMatrix4fv(mesh.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(toClip));
+    glUniformMatrix3fv(mesh.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
+    glUniform4f(mesh.Uniform("uColor"), tint.r, tint.g, tint.b, tint.a);
+    glUniform4f(mesh.Uniform("uTint"), 0, 0, 0, 0);
+    glUniform3f(mesh.Uniform("uAmbient"), 1, 1, 1);
+    glUniform3f(mesh.Uniform("uLightColor"), 0, 0, 0);
+    glUniform1f(mesh.Uniform("uFlash"), 0);
+    glUniform1i(mesh.Uniform("uHasHitPosition"), 0);
+    glUniform1i(mesh.Uniform("uHasBar"), 0);
+    glUniform2f(mesh.Uniform("uBarSpan"), 0, 1);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.subMeshes[0].count, gpu.indexType, nullptr);
+    glBindVertexArray(0);
   }
 
   void DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view, const Palette& palette,
                   bool transparent);
   void AddEffects(World& world, const std::vector<Renderer*>& renderers, Ribbons& ribbons);
-  void DrawScene(World& world, Vector2 viewport, const Palette& palette);
-  void DrawFrame(World& world, Vector2 viewport, const Palette& palette, RenderSignature scene);
+  void DrawScene(World& world, Vector2 viewport, int theme);
+  void DrawFrame(World& world, Vector2 viewport, int theme, RenderSignature scene);
   void DrawPart(World& world, Vector2 viewport, const DamageRect& damage, const std::vector<UICanvasDraw>& canvases);
 };
 
@@ -261,25 +318,27 @@ GlRenderer::GlRenderer() {
 
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::State::DrawScene(World& world, Vector2 viewport, const Palette& palette) {
+void GlRenderer::State::DrawScene(World& world, Vector2 viewport, int theme) {
+  const Palette& palette = PaletteFor(theme);
   glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
   glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
   glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   const Camera* camera = Camera::main(world);
   if (!camera) {
-    DrawSky(palette);
+    DrawSky(theme, palette);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
     return;
   }
   const View view = ViewOf(*camera, viewport);
   const std::vector<Renderer*> renderers = world.Service<RenderScene>().Renderers();
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
   DrawMeshes(world, renderers, view, palette, false);
   // The sky goes behind everything, drawn only where no surface is: no pixel is shaded twice.
-  DrawSky(palette);
+  DrawSky(theme, palette);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -293,7 +352,7 @@ void GlRenderer::State::DrawScene(World& world, Vector2 viewport, const Palette&
   glBindVertexArray(0);
 }
 
-void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, const Palette& palette, RenderSignature signature) {
+void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, int theme, RenderSignature signature) {
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   const int width = static_cast<int>(viewport.x), height = static_cast<int>(viewport.y);
@@ -302,11 +361,11 @@ void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, const Palette&
     scene.CopyColorTo(static_cast<GLuint>(target));
   } else if (sceneLast == signature) {
     scene.Bind(width, height);
-    DrawScene(world, viewport, palette);
+    DrawScene(world, viewport, theme);
     scene.CopyColorTo(static_cast<GLuint>(target));
     sceneKept = signature;
   } else {
-    DrawScene(world, viewport, palette);
+    DrawScene(world, viewport, theme);
   }
   sceneLast = std::move(signature);
   glViewport(0, 0, width, height);
@@ -350,11 +409,31 @@ bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   if (damage) {
     s_->DrawPart(world, viewport, *damage, canvases);
   } else {
-    s_->DrawFrame(world, viewport, PaletteFor(theme), std::move(scene));
+    s_->DrawFrame(world, viewport, theme, std::move(scene));
     s_->ui.Draw(world, viewport, canvases);
   }
   s_->shown = State::Shown{std::move(frame), std::move(canvases), atlases};
   return true;
+}
+
+void GlRenderer::MarkCorner(Vector2 viewport, Color color) {
+  if (viewport.x < 1 || viewport.y < 1) return;
+  if (!s_->unitSquare) {
+    s_->unitSquare = std::make_shared<Mesh>("UnitSquare");
+    s_->unitSquare->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+    s_->unitSquare->SetTriangles({0, 1, 2, 0, 2, 3});
+  }
+  glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  // At the near plane, over whatever the frame has there.
+  const Matrix4x4 toPixel = glm::scale(glm::translate(Matrix4x4(1), Vector3{-1, -1, -1}),
+                                       Vector3{2 / viewport.x, 2 / viewport.y, 1});
+  s_->DrawUnlit(s_->unitSquare, toPixel, color);
+  glDisable(GL_DEPTH_TEST);
 }
 
 Image GlRenderer::Capture(World& world, int width, int height) {

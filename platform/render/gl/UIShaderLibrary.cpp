@@ -61,7 +61,7 @@ const UIShader* UIShaderLibrary::Find(std::string_view name) const {
   return it == shaders_.end() ? nullptr : &*it;
 }
 
-UIDrawState UIShaderLibrary::StateOf(const Material* material, bool projective) {
+UIDrawState UIShaderLibrary::StateOf(const Material* material) {
   UIDrawState state;
   state.shader = material ? Find(material->shader) : nullptr;
   if (material && !state.shader && reported_.insert(material->shader).second)
@@ -76,10 +76,6 @@ UIDrawState UIShaderLibrary::StateOf(const Material* material, bool projective) 
       state.keywords.push_back(k);
       state.variant += " " + k;
     }
-  if (projective) {
-    state.keywords.emplace_back(ProjectiveKeyword);
-    state.variant += " " + state.keywords.back();
-  }
   for (const std::string& f : state.shader->floats) state.floats.emplace_back(f, m ? m->GetFloat(f) : 0.0f);
   for (const std::string& v : state.shader->vectors)
     state.vectors.emplace_back(v, m ? VectorOf(*m, v) : (v == Material::ColorProperty ? Vector4{1, 1, 1, 1} : Vector4{}));
@@ -87,10 +83,6 @@ UIDrawState UIShaderLibrary::StateOf(const Material* material, bool projective) 
   return state;
 }
 
-UIDrawState UIShaderLibrary::StateOf(const UIDrawBatch& batch) {
-  const bool projective =
-      std::any_of(batch.vertices.begin(), batch.vertices.end(), [](const UIDrawVertex& v) { return v.uv1.w > 0; });
-  return StateOf(batch.material.get(), projective);
-}
+UIDrawState UIShaderLibrary::StateOf(const UIDrawBatch& batch) { return StateOf(batch.material.get()); }
 
 }  // namespace Engine

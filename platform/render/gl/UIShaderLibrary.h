@@ -3,9 +3,10 @@
 // properties it reads, and what one batch draws with: the shader its material names (the plain
 // "UI/Default" without a material, or with one warning per name it does not know), the keywords
 // of that shader the material has on, and every property's value (the neutral one when unset).
-// A batch whose vertices carry projective coordinates (uv1.w > 0) also gets the renderer's own
-// _UV_PROJECTIVE, so plain batches skip the division. Plain data: no GL here, so batches can be
-// checked headless.
+// Projective coordinates (a bent quad's uv1) need no variant of their own: every program reads
+// them where a vertex has them, so the title's plain and bent labels share one program and the
+// software driver generates its code once. Plain data: no GL here, so batches can be checked
+// headless.
 #include "platform/core/Math.h"
 
 #include <deque>
@@ -45,7 +46,6 @@ struct UIDrawState {
 class UIShaderLibrary {
  public:
   static constexpr std::string_view DefaultShader = "UI/Default";
-  static constexpr std::string_view ProjectiveKeyword = "_UV_PROJECTIVE";
 
   // With the built-in shaders: "UI/Default", "Custom/UI/Halftone", "Custom/UI/HalftoneCG".
   UIShaderLibrary();
@@ -54,7 +54,7 @@ class UIShaderLibrary {
   // std::invalid_argument.
   void Add(UIShader shader);
   const UIShader* Find(std::string_view name) const;
-  UIDrawState StateOf(const Material* material, bool projective = false);
+  UIDrawState StateOf(const Material* material);
   UIDrawState StateOf(const UIDrawBatch& batch);
 
  private:

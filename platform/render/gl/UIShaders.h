@@ -1,8 +1,8 @@
 #pragma once
 // GLSL of the interface's shaders without their version line: a variant's source is the version,
 // a #define per keyword, then the stage (a fragment stage after FragmentCommon). All share one
-// vertex stage. With _UV_PROJECTIVE a fragment samples at uv1.xy / uv1.w where uv1.w > 0 (a bent
-// quad's projective coordinates), else at uv0.
+// vertex stage. A fragment samples at uv1.xy / uv1.w where uv1.w > 0 (a bent quad's projective
+// coordinates), else at uv0.
 
 namespace Engine::UIShaders {
 
@@ -31,13 +31,7 @@ in vec2 vUv;
 in vec4 vUv1;
 in vec4 vColor;
 in vec2 vPixel;
-vec2 UV() {
-#ifdef _UV_PROJECTIVE
-  return vUv1.w > 0.0 ? vUv1.xy / vUv1.w : vUv;
-#else
-  return vUv;
-#endif
-}
+vec2 UV() { return vUv1.w > 0.0 ? vUv1.xy / vUv1.w : vUv; }
 )";
 
 // The plain interface shader ("UI/Default").
