@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Start-up of the game against a minimal SDL+GL program: time from launch to the line "first
-frame drawn" on stderr, the peak resident memory up to then (VmHWM), and the CPU the game uses
-over five seconds idle at the title, after three more for the work start-up leaves until after
-the first frame. Usage: measure.py BALTRIX [ARGS...]; SDL_VIDEODRIVER
-chooses the display (offscreen, or x11 under Xvfb)."""
-import os, subprocess, sys, tempfile, threading, time
+frame drawn" on stderr, the peak resident memory up to then (VmHWM), the peak once the title
+has settled (three seconds on: the sounds are synthesised after the first frame), and the CPU
+the game uses over five seconds idle at the title after that. The same program drawing one
+triangle with a one-line shader shows the floor any shaded frame pays the software driver.
+The programs take turns, so a busy machine weighs on each alike; medians of seven runs.
+Usage: measure.py BALTRIX [ARGS...]; SDL_VIDEODRIVER chooses the display (offscreen, or x11
+under Xvfb)."""
+import os, statistics, subprocess, sys, tempfile, threading, time
 
 
 def rss_kb(pid):
@@ -21,7 +24,7 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-IDLE_WARM_UP = 3.0  # seconds
+SETTLE = 3.0  # seconds
 
 
 def run(cmd, idle=0.0):
@@ -36,17 +39,17 @@ def run(cmd, idle=0.0):
     rss = rss_kb(p.pid)
     # Keep reading its log, so a full pipe never stalls the game (and flatters its idle figure).
     threading.Thread(target=lambda: [None for _ in p.stderr], daemon=True).start()
+    # The work left for after the first frame is start-up, not idling: let it finish first.
+    time.sleep(SETTLE)
+    settled = rss_kb(p.pid)
     cpu = None
     if idle:
-        # The work left for after the first frame (the sounds are synthesised then) is start-up,
-        # not idling: let it finish first.
-        time.sleep(IDLE_WARM_UP)
         c0, t0 = cpu_seconds(p.pid), time.monotonic()
         time.sleep(idle)
         cpu = (cpu_seconds(p.pid) - c0) / (time.monotonic() - t0)
     p.kill()
     p.wait()
-    return first, rss, cpu
+    return first, rss, settled, cpu
 
 
 def main():
@@ -55,13 +58,18 @@ def main():
     flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2", "epoxy"], check=True,
                            capture_output=True, text=True).stdout.split()
     subprocess.run(["c++", "-O2", os.path.join(here, "MinimalWindow.cpp"), "-o", minimal, *flags], check=True)
-    runs = 5
-    base = sorted(run([minimal]) for _ in range(runs))[runs // 2]
-    game = sorted((run(sys.argv[1:], idle=0) for _ in range(runs)), key=lambda r: r[0])[runs // 2]
-    idle = run(sys.argv[1:], idle=5.0)[2]
-    print(f"minimal program: first frame {base[0] * 1000:.0f} ms, {base[1] / 1024:.0f} MB resident")
-    print(f"game:            first frame {game[0] * 1000:.0f} ms ({game[0] / base[0]:.2f}x), "
-          f"{game[1] / 1024:.0f} MB resident ({game[1] / base[1]:.2f}x)")
+    programs = {"minimal program": [minimal], "one triangle": [minimal, "--triangle"], "game": sys.argv[1:]}
+    runs = {name: [] for name in programs}
+    for _ in range(7):
+        for name, cmd in programs.items():
+            runs[name].append(run(cmd))
+    median = {name: [statistics.median(r[i] for r in rs) for i in range(3)] for name, rs in runs.items()}
+    base = median["minimal program"]
+    for name, (first, rss, settled) in median.items():
+        print(f"{name + ':':16} first frame {first * 1000:4.0f} ms ({first / base[0]:.2f}x), "
+              f"{rss / 1024:4.0f} MB resident ({rss / base[1]:.2f}x), settled {settled / 1024:4.0f} MB "
+              f"({settled / base[2]:.2f}x)")
+    idle = run(sys.argv[1:], idle=5.0)[3]
     print(f"game idle at the title: {idle:.2f} of a core")
 
 
