@@ -5,9 +5,7 @@
 namespace Engine {
 
 AtlasTexture::AtlasTexture(std::string name, int width, int height)
-    : name_(std::move(name)), width_(width), height_(height), rgba_(static_cast<std::size_t>(width) * height * 4, 0) {
-  for (std::size_t i = 0; i < rgba_.size(); i += 4) rgba_[i] = rgba_[i + 1] = rgba_[i + 2] = 255;
-}
+    : name_(std::move(name)), width_(width), height_(height), alpha_(static_cast<std::size_t>(width) * height, 0) {}
 
 std::optional<AtlasTexture::Place> AtlasTexture::Allocate(int w, int h) {
   if (w <= 0 || h <= 0 || w + 2 * Padding > width_) return std::nullopt;
@@ -20,9 +18,7 @@ std::optional<AtlasTexture::Place> AtlasTexture::Allocate(int w, int h) {
     if (height_ * 2 > MaxHeight) return std::nullopt;
     // Rows grow upward from the bottom, so what is placed keeps its texel rows; its texture
     // coordinates are rescaled by the caller through height().
-    rgba_.resize(static_cast<std::size_t>(width_) * height_ * 2 * 4, 0);
-    for (std::size_t i = static_cast<std::size_t>(width_) * height_ * 4; i < rgba_.size(); i += 4)
-      rgba_[i] = rgba_[i + 1] = rgba_[i + 2] = 255;
+    alpha_.resize(static_cast<std::size_t>(width_) * height_ * 2, 0);
     height_ *= 2;
   }
   const Place at{shelfX_, shelfY_};
@@ -35,7 +31,7 @@ std::optional<AtlasTexture::Place> AtlasTexture::Allocate(int w, int h) {
 void AtlasTexture::WriteAlpha(Place at, int w, int h, const std::vector<std::uint8_t>& alpha) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      rgba_[(static_cast<std::size_t>(at.y + y) * width_ + at.x + x) * 4 + 3] = alpha[static_cast<std::size_t>(y) * w + x];
+      alpha_[static_cast<std::size_t>(at.y + y) * width_ + at.x + x] = alpha[static_cast<std::size_t>(y) * w + x];
   ++version_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -50,29 +51,62 @@ bool VectorShape::Inside(Vector2 p) const {
   return false;
 }
 
+// Each distance is of a function that changes by no more than the step taken (the box's, the
+// circle's, the segment's), so its size is how far the shape's edge is at least.
+float VectorShape::EdgeDistance(Vector2 p) const {
+  const float clip = std::abs(RoundBoxDistance(p, clipMin, clipMax, 0));
+  float edge = 0;
+  switch (kind) {
+    case Kind::Circle: edge = std::abs(glm::length(p - a) - radius); break;
+    case Kind::Ring: edge = std::abs(std::abs(glm::length(p - a) - radius) - width / 2); break;
+    case Kind::RoundRect: edge = std::abs(RoundBoxDistance(p, a, b, radius)); break;
+    case Kind::RoundFrame: {
+      const float d = RoundBoxDistance(p, a, b, radius);
+      edge = std::min(std::abs(d), std::abs(d + width));
+      break;
+    }
+    case Kind::Polygon:
+      edge = std::numeric_limits<float>::max();
+      for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+        edge = std::min(edge, SegmentDistance(p, points[j], points[i]));
+      break;
+    case Kind::Segment: edge = std::abs(SegmentDistance(p, a, b) - width / 2); break;
+  }
+  return std::min(clip, edge);
+}
+
 std::vector<std::uint8_t> Rasterize(const VectorSprite& sprite) {
   constexpr int N = 4;
+  // Past the farthest sample from a pixel's centre (0.375 * sqrt(2)), with room for rounding.
+  constexpr float kUniform = 0.6f;
   std::vector<std::uint8_t> alpha(static_cast<std::size_t>(sprite.width) * sprite.height, 0);
+  const auto paintedAt = [&](Vector2 p) {
+    bool on = false;
+    for (const VectorShape& s : sprite.shapes)
+      if (s.Inside(p)) on = !s.cut;
+    return on;
+  };
   for (int y = 0; y < sprite.height; ++y)
     for (int x = 0; x < sprite.width; ++x) {
+      const Vector2 centre(x + 0.5f, y + 0.5f);
+      if (std::all_of(sprite.shapes.begin(), sprite.shapes.end(),
+                      [&](const VectorShape& s) { return s.EdgeDistance(centre) > kUniform; })) {
+        alpha[static_cast<std::size_t>(y) * sprite.width + x] = paintedAt(centre) ? 255 : 0;
+        continue;
+      }
       int covered = 0;
       for (int sy = 0; sy < N; ++sy)
-        for (int sx = 0; sx < N; ++sx) {
-          const Vector2 p(x + (sx + 0.5f) / N, y + (sy + 0.5f) / N);
-          bool on = false;
-          for (const VectorShape& s : sprite.shapes)
-            if (s.Inside(p)) on = !s.cut;
-          covered += on;
-        }
+        for (int sx = 0; sx < N; ++sx) covered += paintedAt({x + (sx + 0.5f) / N, y + (sy + 0.5f) / N});
       alpha[static_cast<std::size_t>(y) * sprite.width + x] = static_cast<std::uint8_t>(covered * 255 / (N * N));
     }
   return alpha;
 }
 
-namespace {
+namespace VectorShapes {
 
 using K = VectorShape::Kind;
 
+namespace {
 VectorShape Make(K kind, Vector2 a, Vector2 b, float radius, float width) {
   VectorShape s;
   s.kind = kind;
@@ -82,6 +116,8 @@ VectorShape Make(K kind, Vector2 a, Vector2 b, float radius, float width) {
   s.width = width;
   return s;
 }
+}  // namespace
+
 VectorShape Circle(Vector2 c, float r) { return Make(K::Circle, c, {}, r, 0); }
 VectorShape Ring(Vector2 c, float r, float w) { return Make(K::Ring, c, {}, r, w); }
 VectorShape RoundRect(Vector2 min, Vector2 max, float r) { return Make(K::RoundRect, min, max, r, 0); }
@@ -101,6 +137,12 @@ VectorShape Clipped(VectorShape s, Vector2 min, Vector2 max) {
   s.clipMax = max;
   return s;
 }
+
+}  // namespace VectorShapes
+
+namespace {
+
+using namespace VectorShapes;
 
 std::vector<VectorShape> Speaker() {
   return {RoundRect({6, 22}, {20, 42}, 2), Polygon({{16, 22}, {33, 8}, {33, 56}, {16, 42}})};

@@ -1,6 +1,7 @@
 #pragma once
 // Sprites drawn from vector descriptions: a sprite is a box of pixels and a list of shapes,
-// painted (or cut out) in order, anti-aliased by 4x4 supersampling into an alpha mask. Shapes
+// painted (or cut out) in order, anti-aliased by 4x4 supersampling into an alpha mask (only
+// pixels an edge passes through are sampled; the others are wholly in or out). Shapes
 // are in the sprite's pixel space, y up; each may be limited to a clip box.
 #include "platform/core/Math.h"
 
@@ -22,7 +23,21 @@ struct VectorShape {
   Vector2 clipMax{1e9f, 1e9f};
 
   bool Inside(Vector2 p) const;
+  // At least how far p is from where Inside changes (its clip box's edges included).
+  float EdgeDistance(Vector2 p) const;
 };
+
+// Shapes as sprites are described.
+namespace VectorShapes {
+VectorShape Circle(Vector2 centre, float radius);
+VectorShape Ring(Vector2 centre, float radius, float width);
+VectorShape RoundRect(Vector2 min, Vector2 max, float radius);
+VectorShape Frame(Vector2 min, Vector2 max, float radius, float width);
+VectorShape Polygon(std::vector<Vector2> points);
+VectorShape Segment(Vector2 a, Vector2 b, float width);
+VectorShape Cut(VectorShape s);
+VectorShape Clipped(VectorShape s, Vector2 min, Vector2 max);
+}  // namespace VectorShapes
 
 struct VectorSprite {
   std::string name;

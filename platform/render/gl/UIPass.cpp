@@ -30,12 +30,25 @@ UIPass::UIPass() {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UIDrawVertex), at(offsetof(UIDrawVertex, uv1)));
   glBindVertexArray(0);
   // Batches on a texture nobody knows draw in their vertex colours.
-  glGenTextures(1, &white_);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const std::uint8_t covered = 255;
+  white_ = NewCoverageTexture();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &covered);
+}
+
+// A texture of coverage bytes sampled as (1, 1, 1, coverage). Every one is set up alike: the
+// software driver then shades them all with the same code.
+GLuint UIPass::NewCoverageTexture() {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  return id;
 }
 
 UIPass::~UIPass() {
@@ -47,22 +60,15 @@ UIPass::~UIPass() {
 }
 
 void UIPass::Upload(const AtlasTexture& atlas, GpuTexture& gpu) {
-  if (!gpu.id) {
-    glGenTextures(1, &gpu.id);
-    glBindTexture(GL_TEXTURE_2D, gpu.id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
+  if (!gpu.id) gpu.id = NewCoverageTexture();
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Atlas rows start at the bottom, as GL's do.
   if (atlas.width() == gpu.width && atlas.height() == gpu.height)
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.width(), atlas.height(), GL_RGBA, GL_UNSIGNED_BYTE, atlas.rgba().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.width(), atlas.height(), GL_RED, GL_UNSIGNED_BYTE, atlas.alpha().data());
   else
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width(), atlas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 atlas.rgba().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.alpha().data());
   gpu.source = atlas.identity();
   gpu.version = atlas.version();
   gpu.width = atlas.width();
@@ -73,7 +79,7 @@ void UIPass::Upload(const AtlasTexture& atlas, GpuTexture& gpu) {
 GLuint UIPass::Texture(World& world, const std::string& name) {
   const AtlasTexture* atlas = FindUITexture(world, name);
   if (!atlas || atlas->width() <= 0 || atlas->height() <= 0 ||
-      atlas->rgba().size() != static_cast<std::size_t>(atlas->width()) * atlas->height() * 4)
+      atlas->alpha().size() != static_cast<std::size_t>(atlas->width()) * atlas->height())
     return white_;
   GpuTexture& gpu = textures_[name];
   if (gpu.source.lock() != atlas->identity() || gpu.version != atlas->version() || atlas->width() != gpu.width ||

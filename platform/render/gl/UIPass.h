@@ -45,6 +45,7 @@ class UIPass {
     int width = 0, height = 0;
   };
   GLuint Texture(World& world, const std::string& name);
+  static GLuint NewCoverageTexture();
   void Upload(const AtlasTexture& atlas, GpuTexture& gpu);
   // A material's texture: an atlas by its name, else a sprite of the sprite atlas; and the part of
   // the texture it covers (uv min, uv size).

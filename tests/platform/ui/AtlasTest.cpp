@@ -16,7 +16,7 @@ TEST(Atlas, GrowsTallerWhenFullAndKeepsWhatWasPlaced) {
   EXPECT_EQ(atlas.width(), 64);
   EXPECT_GE(atlas.height(), 64);
   EXPECT_GT(atlas.version(), version);
-  const auto at = [&](int x, int y) { return atlas.rgba()[(y * atlas.width() + x) * 4 + 3]; };
+  const auto at = [&](int x, int y) { return atlas.alpha()[y * atlas.width() + x]; };
   EXPECT_EQ(at(first->x, first->y), 200);
   EXPECT_EQ(at(first->x + 9, first->y + 9), 200);
   EXPECT_EQ(at(first->x + 10, first->y), 0) << "the margin stays clear";

@@ -128,7 +128,7 @@ TEST(Sprites, EveryBuiltinSpriteIsPaintedAndUnknownNamesFallBackToWhite) {
     ASSERT_EQ(s.name, d.name);
     int painted = 0;
     for (int y = 0; y < s.height; ++y)
-      for (int x = 0; x < s.width; ++x) painted += tex.rgba()[((s.y + y) * tex.width() + s.x + x) * 4 + 3] > 128;
+      for (int x = 0; x < s.width; ++x) painted += tex.alpha()[(s.y + y) * tex.width() + s.x + x] > 128;
     EXPECT_GT(painted, s.width * s.height / 10) << "an icon covers a good part of its box";
     EXPECT_LT(painted, s.width * s.height) << "and leaves some of it clear";
   }
