@@ -5,6 +5,8 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/scene/AssetsDir.h"
+#include "platform/sdk/RumbleVibrationBackend.h"
+#include "platform/sdk/Vibrator.h"
 #include "platform/window/FrameLoop.h"
 #include "platform/window/WindowPlacement.h"
 #include "ui/UIManager.h"
@@ -38,8 +40,10 @@ Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const st
 
 void Display::AfterFrame() {
   if (offscreen() || soundStarted_) return;
-  events_->StartGamepads();
   if (!sounds_.valid()) {
+    // The gamepad scan, for aiming and for vibrations, waits for the first frame too.
+    events_->StartGamepads();
+    world_.Service<Engine::Vibrator>().SetBackend(std::make_unique<Engine::RumbleVibrationBackend>());
     sounds_ = std::async(std::launch::async, [] { return Engine::SoundBank(Engine::FindAssetsDir() / "audio"); });
     return;
   }

@@ -37,9 +37,10 @@ class Display {
  private:
   // True when a new picture was drawn (see GlRenderer::Draw).
   bool Draw(Engine::Vector2 size, bool onlyIfChanged);
-  // Called after each presented frame: the first starts the gamepad scan and synthesising the
-  // sounds (their buffers would only add to the wait and the memory of the first frame), a later
-  // one gives a shown window its sound card once they are there. Offscreen the headless record
+  // Called after each presented frame: the first starts the gamepad scan (with the vibrations on
+  // the pads) and synthesising the sounds (their buffers would only add to the wait and the
+  // memory of the first frame), a later one gives a shown window its sound card once they are
+  // there. Offscreen the headless record
   // stays, for tests.
   void AfterFrame();
 

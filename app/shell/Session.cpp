@@ -12,9 +12,7 @@
 #include "platform/sdk/AnalyticsSink.h"
 #include "platform/sdk/GameServicesStore.h"
 #include "platform/sdk/LocalNotifications.h"
-#include "platform/sdk/RumbleVibrationBackend.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
-#include "platform/sdk/Vibrator.h"
 #include "platform/ui/UIDrawList.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -126,12 +124,9 @@ Session::Session(const Options& options, QuitSignals& signals)
   }
   Engine::Debug::Log(mode.note);
   scene.get();
-  // A player at a window feels vibrations on a gamepad that can rumble and sees notifications on
-  // the desktop; tests keep the record.
-  if (display_ && !display_->offscreen()) {
-    world_.Service<Engine::Vibrator>().SetBackend(std::make_unique<Engine::RumbleVibrationBackend>());
-    world_.Service<Engine::LocalNotifications>().UseDesktopNotifier();
-  }
+  // A player at a window sees notifications on the desktop (and, from the first frame on, feels
+  // vibrations on a gamepad: Display); tests keep the record.
+  if (display_ && !display_->offscreen()) world_.Service<Engine::LocalNotifications>().UseDesktopNotifier();
   if (mode.headless) world_.Service<Engine::UrlOpener>().program.clear();
   AddCoreCommands(console_, *this);
   AddGameCommands(console_, *this);

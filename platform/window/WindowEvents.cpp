@@ -19,7 +19,7 @@ Vector2 ToScreenPixels(Vector2 windowPoint, Vector2 windowSize, Vector2 drawable
 WindowEvents::WindowEvents(World& world, Window& window) : world_(world), window_(window) {}
 
 void WindowEvents::StartGamepads() {
-  if (std::exchange(gamepadsTried_, true)) return;
+  if (gamepads_) return;
   // A machine without gamepad support still plays with the mouse.
   gamepads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }

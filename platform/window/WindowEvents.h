@@ -53,7 +53,7 @@ class WindowEvents {
   World& world_;
   Window& window_;
   bool open_ = true;
-  bool gamepadsTried_ = false, gamepads_ = false;
+  bool gamepads_ = false;
   bool exposed_ = true;
   std::map<long long, int> fingers_;  // SDL finger id -> our pointer id
   std::map<int, _SDL_GameController*> pads_;
