@@ -26,23 +26,28 @@ std::vector<UICanvasDraw> Quads(std::initializer_list<Vector4> quads, std::strin
 TEST(InterfaceDamage, CoversWhereAQuadWasAndWhereItIs) {
   const auto before = Quads({{10, 10, 20, 20}, {500, 500, 100, 40}});
   const auto now = Quads({{10, 10, 20, 20}, {490, 495, 120, 50}});
-  const auto damage = InterfaceDamage(before, now, false);
-  ASSERT_TRUE(damage);
-  EXPECT_EQ(damage->min, (Vector2{490, 495}));
-  EXPECT_EQ(damage->max, (Vector2{610, 545}));
+  EXPECT_EQ(InterfaceDamage(before, now, false), (std::vector<DamageRect>{{{490, 495}, {610, 545}}}));
 }
 
-TEST(InterfaceDamage, NothingChangedIsEmpty) {
-  const auto damage = InterfaceDamage(Quads({{10, 10, 20, 20}}), Quads({{10, 10, 20, 20}}), false);
-  ASSERT_TRUE(damage);
-  EXPECT_TRUE(damage->empty());
+TEST(InterfaceDamage, NothingChangedIsNoBox) {
+  EXPECT_EQ(InterfaceDamage(Quads({{10, 10, 20, 20}}), Quads({{10, 10, 20, 20}}), false), std::vector<DamageRect>{});
 }
 
 TEST(InterfaceDamage, AnotherCountCoversBothWholeBatches) {
-  const auto damage = InterfaceDamage(Quads({{10, 10, 20, 20}}), Quads({{10, 10, 20, 20}, {100, 200, 10, 10}}), false);
-  ASSERT_TRUE(damage);
-  EXPECT_EQ(damage->min, (Vector2{10, 10}));
-  EXPECT_EQ(damage->max, (Vector2{110, 210}));
+  EXPECT_EQ(InterfaceDamage(Quads({{10, 10, 20, 20}}), Quads({{10, 10, 20, 20}, {100, 200, 10, 10}}), false),
+            (std::vector<DamageRect>{{{10, 10}, {110, 210}}}));
+}
+
+TEST(InterfaceDamage, ChangesFarApartGetABoxEachAndNearOnesShareOne) {
+  // A coin turning at the bottom left and a button pulsing across the screen: two boxes, not
+  // the 1000 x 800 one around both.
+  const auto far = InterfaceDamage(Quads({{10, 10, 40, 40}, {700, 700, 300, 100}}),
+                                   Quads({{12, 10, 36, 40}, {690, 695, 320, 110}}), false);
+  EXPECT_EQ(far, (std::vector<DamageRect>{{{10, 10}, {50, 50}}, {{690, 695}, {1010, 805}}}));
+  // Two glyphs of a label side by side: one box.
+  const auto near = InterfaceDamage(Quads({{100, 100, 30, 40}, {135, 100, 30, 40}}),
+                                    Quads({{100, 102, 30, 40}, {135, 102, 30, 40}}), false);
+  EXPECT_EQ(near, (std::vector<DamageRect>{{{100, 100}, {165, 142}}}));
 }
 
 TEST(InterfaceDamage, ChangedStructureRedrawsEverything) {

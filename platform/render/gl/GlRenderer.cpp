@@ -402,12 +402,12 @@ bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   State::Shown* shown = s_->shown ? &*s_->shown : nullptr;
   if (options.onlyIfChanged && shown && shown->frame == frame) return false;
   const std::uint64_t atlases = AtlasVersions(world, canvases);
-  std::optional<DamageRect> damage;
+  std::optional<std::vector<DamageRect>> damage;
   const bool sceneStill = s_->sceneKept == scene && s_->scene.Is(static_cast<int>(viewport.x), static_cast<int>(viewport.y));
   if (options.onlyIfChanged && options.backBufferKept && shown && sceneStill && !HasMaterials(canvases))
     damage = InterfaceDamage(shown->canvases, canvases, atlases != shown->atlases);
   if (damage) {
-    s_->DrawPart(world, viewport, *damage, canvases);
+    for (const DamageRect& box : *damage) s_->DrawPart(world, viewport, box, canvases);
   } else {
     s_->DrawFrame(world, viewport, theme, std::move(scene));
     s_->ui.Draw(world, viewport, canvases);

@@ -8,45 +8,65 @@ namespace Engine {
 namespace {
 bool SameVertex(const UIDrawVertex& a, const UIDrawVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-struct Bounds {
-  DamageRect rect;
-  bool any = false;
+// A box drawn on its own costs a pass over the whole interface: two boxes share one when that
+// adds fewer pixels than this.
+constexpr float kPassInPixels = 20000;
 
-  void Cover(Vector2 p) {
-    rect.min = any ? glm::min(rect.min, p) : p;
-    rect.max = any ? glm::max(rect.max, p) : p;
-    any = true;
+DamageRect Union(const DamageRect& a, const DamageRect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+struct Boxes {
+  std::vector<DamageRect> boxes;
+
+  void Add(std::initializer_list<const UIDrawVertex*> corners) {
+    DamageRect box{corners.begin()[0]->position, corners.begin()[0]->position};
+    for (const UIDrawVertex* v : corners) box = Union(box, {v->position, v->position});
+    boxes.push_back(box);
   }
-  void CoverAll(const UIDrawBatch& batch) {
-    for (const UIDrawVertex& v : batch.vertices) Cover(v.position);
+  void AddAll(const UIDrawBatch& batch) {
+    if (batch.vertices.empty()) return;
+    DamageRect box{batch.vertices[0].position, batch.vertices[0].position};
+    for (const UIDrawVertex& v : batch.vertices) box = Union(box, {v.position, v.position});
+    boxes.push_back(box);
   }
   // Where a batch of the same atlas and material changed: each triangle with a changed corner,
   // where it was and where it is.
-  void CoverChanges(const UIDrawBatch& a, const UIDrawBatch& b) {
+  void AddChanges(const UIDrawBatch& a, const UIDrawBatch& b) {
     if (a.vertices.size() != b.vertices.size() || a.indices != b.indices) {
-      CoverAll(a);
-      CoverAll(b);
+      AddAll(a);
+      AddAll(b);
       return;
     }
     const std::size_t n = a.vertices.size();
     for (std::size_t t = 0; t + 2 < a.indices.size(); t += 3) {
       const std::uint32_t* k = &a.indices[t];
-      if (std::all_of(k, k + 3, [&](std::uint32_t i) { return i >= n || SameVertex(a.vertices[i], b.vertices[i]); }))
+      if (std::any_of(k, k + 3, [&](std::uint32_t i) { return i >= n; }) ||
+          std::all_of(k, k + 3, [&](std::uint32_t i) { return SameVertex(a.vertices[i], b.vertices[i]); }))
         continue;
-      for (int j = 0; j < 3; ++j) {
-        if (k[j] >= n) continue;
-        Cover(a.vertices[k[j]].position);
-        Cover(b.vertices[k[j]].position);
-      }
+      Add({&a.vertices[k[0]], &a.vertices[k[1]], &a.vertices[k[2]], &b.vertices[k[0]], &b.vertices[k[1]], &b.vertices[k[2]]});
     }
+  }
+  std::vector<DamageRect> Merged() {
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
+        for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j) {
+          const DamageRect both = Union(boxes[i], boxes[j]);
+          if (both.area() <= boxes[i].area() + boxes[j].area() + kPassInPixels) {
+            boxes[i] = both;
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+            merged = true;
+          }
+        }
+    }
+    return boxes;
   }
 };
 }  // namespace
 
-std::optional<DamageRect> InterfaceDamage(const std::vector<UICanvasDraw>& before,
-                                          const std::vector<UICanvasDraw>& now, bool atlasesChanged) {
+std::optional<std::vector<DamageRect>> InterfaceDamage(const std::vector<UICanvasDraw>& before,
+                                                       const std::vector<UICanvasDraw>& now, bool atlasesChanged) {
   if (atlasesChanged || before.size() != now.size()) return std::nullopt;
-  Bounds bounds;
+  Boxes boxes;
   for (std::size_t c = 0; c < now.size(); ++c) {
     const UICanvasDraw &a = before[c], &b = now[c];
     if (a.canvas != b.canvas || !(a.screenRect == b.screenRect) || a.batches.size() != b.batches.size())
@@ -54,10 +74,10 @@ std::optional<DamageRect> InterfaceDamage(const std::vector<UICanvasDraw>& befor
     for (std::size_t i = 0; i < b.batches.size(); ++i) {
       const UIDrawBatch &x = a.batches[i], &y = b.batches[i];
       if (x.texture != y.texture || x.material != y.material) return std::nullopt;
-      bounds.CoverChanges(x, y);
+      boxes.AddChanges(x, y);
     }
   }
-  return bounds.rect;
+  return boxes.Merged();
 }
 
 }  // namespace Engine
