@@ -40,8 +40,7 @@ class Display {
   // Called after each presented frame: the first starts the gamepad scan (with the vibrations on
   // the pads) and synthesising the sounds (their buffers would only add to the wait and the
   // memory of the first frame), a later one gives a shown window its sound card once they are
-  // there. Offscreen the headless record
-  // stays, for tests.
+  // there. Offscreen the headless record stays, for tests.
   void AfterFrame();
 
   Engine::World& world_;

@@ -104,8 +104,8 @@ Session::Session(const Options& options, QuitSignals& signals)
   if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
   // With a window, the services' store is opened and the scene built (and its interface laid
   // out, which draws the atlases) on a worker while the window and the GL driver start, most of
-  // the wait for the first frame. The
-  // two touch nothing of each other's until the scene is taken over below.
+  // the wait for the first frame. The two touch nothing of each other's until the scene is taken
+  // over below.
   const bool onScreen = !mode.headless;
   std::future<void> scene =
       std::async(onScreen ? std::launch::async : std::launch::deferred, [this, &options, onScreen] {

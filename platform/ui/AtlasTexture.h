@@ -1,10 +1,11 @@
 #pragma once
 // A texture the interface draws from (sprites, glyphs), filled on the CPU: white texels whose
-// alpha is the coverage, tinted by vertex colours. Only the coverage is stored (a quarter of
-// the memory of RGBA, in the game and in the driver); a backend samples it as (1, 1, 1, alpha). Space is handed out in shelves; the
-// texture doubles its height when full. `version` grows with every change, so a drawing backend
-// knows when to upload it again; `identity` tells it from another atlas that later takes the
-// same name (a new world's atlases count their versions from the start again).
+// alpha is the coverage, tinted by vertex colours. Only the coverage is stored (a quarter of the
+// memory of RGBA, in the game and in the driver); a backend samples it as (1, 1, 1, alpha).
+// Space is handed out in shelves; the texture doubles its height when full. `version` grows with
+// every change, so a drawing backend knows when to upload it again; `identity` tells it from
+// another atlas that later takes the same name (a new world's atlases count their versions from
+// the start again).
 #include <cstdint>
 #include <memory>
 #include <optional>
