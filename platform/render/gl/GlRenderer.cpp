@@ -143,6 +143,17 @@ struct GlRenderer::State {
     std::uint64_t atlases;
   };
   std::optional<Shown> shown;
+  // The last frame drawn, until the driver has drawn it: at most one frame is in flight. Where a
+  // present does not wait for the picture (an offscreen surface) the software driver would
+  // otherwise queue frames behind the game, and with them 40 MB.
+  GLsync inFlight = nullptr;
+
+  void WaitForLastFrame() {
+    if (!inFlight) return;
+    glClientWaitSync(inFlight, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);  // a second at most
+    glDeleteSync(inFlight);
+    inFlight = nullptr;
+  }
 
   State() {
     glGenVertexArrays(1, &colorVao);
@@ -157,6 +168,7 @@ struct GlRenderer::State {
     glBindVertexArray(0);
   }
   ~State() {
+    if (inFlight) glDeleteSync(inFlight);
     glDeleteBuffers(1, &colorVbo);
     glDeleteVertexArrays(1, &colorVao);
   }
@@ -357,12 +369,14 @@ void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, int theme, Ren
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   const int width = static_cast<int>(viewport.x), height = static_cast<int>(viewport.y);
   meshes.Sweep();
+  glViewport(0, 0, width, height);
   if (scene.Is(width, height) && sceneKept == signature) {
-    scene.CopyColorTo(static_cast<GLuint>(target));
+    ui.DrawPicture(scene.colorTexture(), viewport);
   } else if (sceneLast == signature) {
     scene.Bind(width, height);
     DrawScene(world, viewport, theme);
-    scene.CopyColorTo(static_cast<GLuint>(target));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    ui.DrawPicture(scene.colorTexture(), viewport);
     sceneKept = signature;
   } else {
     DrawScene(world, viewport, theme);
@@ -379,13 +393,11 @@ void GlRenderer::State::DrawPart(World& world, Vector2 viewport, const DamageRec
   const Vector2 lo = glm::max(glm::floor(damage.min * toViewport) - 1.0f, Vector2{0, 0});
   const Vector2 hi = glm::min(glm::ceil(damage.max * toViewport) + 1.0f, viewport);
   if (damage.empty() || hi.x <= lo.x || hi.y <= lo.y) return;
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glEnable(GL_SCISSOR_TEST);
   glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x),
             static_cast<GLsizei>(hi.y - lo.y));
-  scene.CopyColorTo(static_cast<GLuint>(target));
   glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
+  ui.DrawPicture(scene.colorTexture(), viewport);
   ui.Draw(world, viewport, canvases);
   glDisable(GL_SCISSOR_TEST);
 }
@@ -402,6 +414,7 @@ bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   State::Shown* shown = s_->shown ? &*s_->shown : nullptr;
   if (options.onlyIfChanged && shown && shown->frame == frame) return false;
   const std::uint64_t atlases = AtlasVersions(world, canvases);
+  s_->WaitForLastFrame();
   std::optional<std::vector<DamageRect>> damage;
   const bool sceneStill = s_->sceneKept == scene && s_->scene.Is(static_cast<int>(viewport.x), static_cast<int>(viewport.y));
   if (options.onlyIfChanged && options.backBufferKept && shown && sceneStill && !HasMaterials(canvases))
@@ -413,6 +426,7 @@ bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
     s_->ui.Draw(world, viewport, canvases);
   }
   s_->shown = State::Shown{std::move(frame), std::move(canvases), atlases};
+  s_->inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// An offscreen framebuffer with a colour and a depth buffer, made again only when its size
-// changes. A size the driver cannot give throws std::runtime_error. Needs a current GL context.
+// An offscreen framebuffer with a colour texture and a depth buffer, made again only when its
+// size changes. A size the driver cannot give throws std::runtime_error. Needs a current GL context.
 #include <epoxy/gl.h>
 
 namespace Engine {
@@ -14,8 +14,8 @@ class RenderTarget {
 
   // Makes it `width` x `height` (keeping it when it already is) and binds it for drawing.
   void Bind(int width, int height);
-  // Copies its colour into `framebuffer` (0: the window's back buffer), pixel for pixel.
-  void CopyColorTo(GLuint framebuffer) const;
+  // Its colour, sampled texel for texel (nearest).
+  GLuint colorTexture() const { return color_; }
   bool Is(int width, int height) const { return fbo_ && width == width_ && height == height_; }
   GLuint framebuffer() const { return fbo_; }
 

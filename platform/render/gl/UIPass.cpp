@@ -122,6 +122,30 @@ void UIPass::SetUp(World& world, const UIDrawState& state, const GlProgram& prog
   glUniform1i(program.Uniform("_MainTex"), 0);
 }
 
+void UIPass::DrawPicture(GLuint texture, Vector2 viewport) {
+  const GlProgram& program = programs_.ProgramOf(programs_.library().StateOf(nullptr));
+  program.Use();
+  glUniform2f(program.Uniform("uScreen"), viewport.x, viewport.y);
+  glUniform4f(program.Uniform("_Color"), 1, 1, 1, 1);
+  glUniform1i(program.Uniform("_MainTex"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  const Color32 white{255, 255, 255, 255};
+  const UIDrawVertex corners[4] = {{{0, 0}, {0, 0}, {}, white},
+                                   {{viewport.x, 0}, {1, 0}, {}, white},
+                                   {{viewport.x, viewport.y}, {1, 1}, {}, white},
+                                   {{0, viewport.y}, {0, 1}, {}, white}};
+  const std::uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+}
+
 void UIPass::Draw(World& world, Vector2 viewport) { Draw(world, viewport, BuildUIDrawList(world)); }
 
 void UIPass::Draw(World& world, Vector2 viewport, const std::vector<UICanvasDraw>& canvases) {

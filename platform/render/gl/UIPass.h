@@ -32,6 +32,11 @@ class UIPass {
   // Draws the world's interface; the second form draws a list the caller has built already.
   void Draw(World& world, Vector2 viewport);
   void Draw(World& world, Vector2 viewport, const std::vector<UICanvasDraw>& canvases);
+  // A picture as large as the viewport, texel for texel, into the framebuffer bound now (a kept
+  // 3D picture, under the caller's scissor): drawn by the plain interface program, with no
+  // blending. A blit would do the same, but the software driver generates a blitter of its own
+  // for it (100-300 ms on first use, 8 ms a whole copy after).
+  void DrawPicture(GLuint texture, Vector2 viewport);
   // How many atlas uploads were made so far (each a changed version).
   int uploads() const { return uploads_; }
   // How many shader variants have been compiled so far.
