@@ -73,8 +73,8 @@ bool Display::Draw(Engine::Vector2 size, bool onlyIfChanged) {
   renderer_->theme = ThemeOf(GameManager::Instance());
   swapProbe_.BeforeFrame();
   const bool whole = swapProbe_.drawWhole();
-  const bool drawn =
-      renderer_->Draw(world_, size, {onlyIfChanged && !whole, onlyIfChanged && !whole && swapProbe_.kept()});
+  const bool changedOnly = onlyIfChanged && !whole;
+  const bool drawn = renderer_->Draw(world_, size, {changedOnly, changedOnly && swapProbe_.kept()});
   if (drawn && whole)
     if (const std::optional<Engine::Color> mark = swapProbe_.NextMark()) renderer_->MarkCorner(size, *mark);
   return drawn;

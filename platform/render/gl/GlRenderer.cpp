@@ -382,7 +382,6 @@ void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, int theme, Ren
     DrawScene(world, viewport, theme);
   }
   sceneLast = std::move(signature);
-  glViewport(0, 0, width, height);
 }
 
 void GlRenderer::State::DrawPart(World& world, Vector2 viewport, const DamageRect& damage,

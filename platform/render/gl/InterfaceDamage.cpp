@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 
 namespace Engine {
 
@@ -17,17 +18,15 @@ DamageRect Union(const DamageRect& a, const DamageRect& b) { return {glm::min(a.
 struct Boxes {
   std::vector<DamageRect> boxes;
 
-  void Add(std::initializer_list<const UIDrawVertex*> corners) {
-    DamageRect box{corners.begin()[0]->position, corners.begin()[0]->position};
-    for (const UIDrawVertex* v : corners) box = Union(box, {v->position, v->position});
+  // The box around these points; none for no points.
+  template <class Points>
+  void Add(const Points& points) {
+    if (points.begin() == points.end()) return;
+    DamageRect box{*points.begin(), *points.begin()};
+    for (const Vector2 p : points) box = Union(box, {p, p});
     boxes.push_back(box);
   }
-  void AddAll(const UIDrawBatch& batch) {
-    if (batch.vertices.empty()) return;
-    DamageRect box{batch.vertices[0].position, batch.vertices[0].position};
-    for (const UIDrawVertex& v : batch.vertices) box = Union(box, {v.position, v.position});
-    boxes.push_back(box);
-  }
+  void AddAll(const UIDrawBatch& batch) { Add(std::views::transform(batch.vertices, &UIDrawVertex::position)); }
   // Where a batch of the same atlas and material changed: each triangle with a changed corner,
   // where it was and where it is.
   void AddChanges(const UIDrawBatch& a, const UIDrawBatch& b) {
@@ -42,7 +41,8 @@ struct Boxes {
       if (std::any_of(k, k + 3, [&](std::uint32_t i) { return i >= n; }) ||
           std::all_of(k, k + 3, [&](std::uint32_t i) { return SameVertex(a.vertices[i], b.vertices[i]); }))
         continue;
-      Add({&a.vertices[k[0]], &a.vertices[k[1]], &a.vertices[k[2]], &b.vertices[k[0]], &b.vertices[k[1]], &b.vertices[k[2]]});
+      Add(std::initializer_list<Vector2>{a.vertices[k[0]].position, a.vertices[k[1]].position, a.vertices[k[2]].position,
+                                         b.vertices[k[0]].position, b.vertices[k[1]].position, b.vertices[k[2]].position});
     }
   }
   std::vector<DamageRect> Merged() {

@@ -123,7 +123,7 @@ void UIPass::SetUp(World& world, const UIDrawState& state, const GlProgram& prog
 }
 
 void UIPass::DrawPicture(GLuint texture, Vector2 viewport) {
-  const GlProgram& program = programs_.ProgramOf(programs_.library().StateOf(nullptr));
+  const GlProgram& program = programs_.plain();
   program.Use();
   glUniform2f(program.Uniform("uScreen"), viewport.x, viewport.y);
   glUniform4f(program.Uniform("_Color"), 1, 1, 1, 1);

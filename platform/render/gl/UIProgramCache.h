@@ -17,6 +17,8 @@ class UIProgramCache {
 
   UIShaderLibrary& library() { return library_; }
   const GlProgram& ProgramOf(const UIDrawState& state);
+  // "UI/Default" without a material, linked at construction.
+  const GlProgram& plain() const { return *plain_; }
   // How many variants have been compiled (or tried).
   int compiled() const { return static_cast<int>(programs_.size()); }
 
