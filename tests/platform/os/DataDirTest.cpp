@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace Engine;
 
@@ -14,13 +16,48 @@ TEST(DataDir, CommandLineThenXdgThenHome) {
     const char* expected;
   };
   const Case cases[] = {
-      {{"/given", "/xdg", "/home/p"}, "/given"},
-      {{"", "/xdg", "/home/p"}, "/xdg/baltrix"},
-      {{"", "relative/xdg", "/home/p"}, "/home/p/.local/share/baltrix"},
-      {{"", "", "/home/p"}, "/home/p/.local/share/baltrix"},
+      {{"/given", "/xdg", "/home/p", "/state"}, "/given"},
+      {{"", "/xdg", "/home/p", "/state"}, "/xdg/baltrix"},
+      {{"", "relative/xdg", "/home/p", ""}, "/home/p/.local/share/baltrix"},
+      {{"", "", "/home/p", ""}, "/home/p/.local/share/baltrix"},
   };
   for (const Case& c : cases) EXPECT_EQ(FindDataDir(c.search), c.expected);
-  EXPECT_THROW(FindDataDir(DataDirSearch{"", "", ""}), std::runtime_error);
+  EXPECT_THROW(FindDataDir(DataDirSearch{"", "", "", "/state"}), std::runtime_error);
+}
+
+TEST(DataDir, StateGoesToTheGivenFolderElseXdgStateElseHome) {
+  struct Case {
+    DataDirSearch search;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{"/given", "/xdg", "/home/p", "/state"}, "/given"},
+      {{"", "/xdg", "/home/p", "/state"}, "/state/baltrix"},
+      {{"", "/xdg", "/home/p", "relative"}, "/home/p/.local/state/baltrix"},
+      {{"", "/xdg", "/home/p", ""}, "/home/p/.local/state/baltrix"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindStateDir(c.search), c.expected);
+  EXPECT_THROW(FindStateDir(DataDirSearch{"", "/xdg", "", ""}), std::runtime_error);
+}
+
+TEST(DataDir, AnOldFileMovesOnceAndNeverOverAnExistingOne) {
+  TempDir tmp;
+  const auto from = tmp.path() / "old.txt";
+  const auto to = tmp.path() / "new.txt";
+  auto text = [](const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::ofstream(from) << "old";
+  EXPECT_TRUE(MoveOnce(from, to));
+  EXPECT_FALSE(std::filesystem::exists(from));
+  EXPECT_EQ(text(to), "old");
+
+  std::ofstream(from) << "older";
+  EXPECT_TRUE(MoveOnce(from, to));  // the new place wins
+  EXPECT_EQ(text(to), "old");
+  EXPECT_TRUE(MoveOnce(tmp.path() / "missing", tmp.path() / "other"));
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "other"));
 }
 
 TEST(DataDir, PreparedFolderIsPrivateAndAFileInTheWayIsAnError) {
