@@ -10,7 +10,7 @@ std::string_view UsageText() {
          "  --headless       no window, audio or GL; the game steps at a fixed 1/60 s\n"
          "  --offscreen      render into an offscreen surface (for screenshots)\n"
          "  --fullscreen     open the window fullscreen (F11 toggles it)\n"
-         "  --data-dir DIR   where the profile is kept (default $XDG_DATA_HOME/baltrix)\n"
+         "  --data-dir DIR   keep the profile and all state here (default $XDG_DATA_HOME/baltrix)\n"
          "  --assets DIR     the game's assets folder\n"
          "  --scene FILE     start with this scene file (default: the assets' scene/game.json)\n"
          "  --layouts FILE   play these stage layouts instead of the scene's (at most one per stage row)\n"
