@@ -40,9 +40,9 @@ install: deps
 	DESTDIR=$(DESTDIR) cmake --install $(RELEASE) --component game
 	$(if $(WITH_TOOLS),DESTDIR=$(DESTDIR) cmake --install $(RELEASE) --component tools)
 
-# Removes what `make install` installed (the manifests keep the DESTDIR used).
+# Removes what `make install` installed; give the same DESTDIR.
 uninstall:
-	cmake -DBUILD_DIR=$(RELEASE) -P cmake/Uninstall.cmake
+	DESTDIR=$(DESTDIR) cmake -DBUILD_DIR=$(RELEASE) -P cmake/Uninstall.cmake
 
 # The Debian package, build/package/baltrix_VERSION_ARCH.deb, checked by lintian.
 package: deps

@@ -1,5 +1,6 @@
-# cmake -DBUILD_DIR=DIR -P Uninstall.cmake: removes every file the install manifests of DIR
-# list (they hold the DESTDIR the files went to), then the game's own folders once empty.
+# [DESTDIR=ROOT] cmake -DBUILD_DIR=DIR -P Uninstall.cmake: removes every file the install
+# manifests of DIR list, under the same DESTDIR as they were installed (the manifests leave it
+# out), then the game's own folders once empty.
 file(GLOB manifests ${BUILD_DIR}/install_manifest*.txt)
 if(NOT manifests)
   message(FATAL_ERROR "nothing to uninstall: no install manifest in ${BUILD_DIR}")
@@ -8,6 +9,7 @@ set(folders)
 foreach(manifest ${manifests})
   file(STRINGS ${manifest} files)
   foreach(file ${files})
+    set(file "$ENV{DESTDIR}${file}")
     if(EXISTS ${file} OR IS_SYMLINK ${file})
       message(STATUS "Removing ${file}")
       file(REMOVE ${file})
