@@ -16,7 +16,7 @@ foreach(manifest ${manifests})
     endif()
     # The folders the game owns alone: share/baltrix, share/doc/baltrix and those under them.
     get_filename_component(dir ${file} DIRECTORY)
-    while(dir MATCHES "/share/baltrix(/|$)")
+    while(dir MATCHES "/share/(doc/)?baltrix(/|$)")
       list(APPEND folders ${dir})
       get_filename_component(dir ${dir} DIRECTORY)
     endwhile()

@@ -52,5 +52,7 @@ out=$("${clean[@]}" "$bin" --headless --seed 1 --script "$here/win_stage.txt" 2>
 DESTDIR=$root "$cmake" -DBUILD_DIR="$tmp/manifests" -P "$here/../../cmake/Uninstall.cmake" >/dev/null
 left=$(find "$root" -type f)
 [ -z "$left" ] || fail "left after uninstall: $left"
-[ ! -e "$root/usr/share/baltrix" ] || fail "share/baltrix left after uninstall"
+for dir in share/baltrix share/doc/baltrix; do
+  [ ! -e "$root/usr/$dir" ] || fail "$dir left after uninstall"
+done
 echo "installed game: ok"
