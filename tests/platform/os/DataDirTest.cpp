@@ -13,30 +13,20 @@ using namespace Engine;
 TEST(DataDir, CommandLineThenXdgThenHome) {
   struct Case {
     DataDirSearch search;
-    const char* expected;
+    const char* data;
+    const char* state;
   };
   const Case cases[] = {
-      {{"/given", "/xdg", "/home/p", "/state"}, "/given"},
-      {{"", "/xdg", "/home/p", "/state"}, "/xdg/baltrix"},
-      {{"", "relative/xdg", "/home/p", ""}, "/home/p/.local/share/baltrix"},
-      {{"", "", "/home/p", ""}, "/home/p/.local/share/baltrix"},
+      {{"/given", "/xdg", "/home/p", "/state"}, "/given", "/given"},
+      {{"", "/xdg", "/home/p", "/state"}, "/xdg/baltrix", "/state/baltrix"},
+      {{"", "relative/xdg", "/home/p", "relative"}, "/home/p/.local/share/baltrix", "/home/p/.local/state/baltrix"},
+      {{"", "", "/home/p", ""}, "/home/p/.local/share/baltrix", "/home/p/.local/state/baltrix"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FindDataDir(c.search), c.expected);
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindDataDir(c.search), c.data);
+    EXPECT_EQ(FindStateDir(c.search), c.state);
+  }
   EXPECT_THROW(FindDataDir(DataDirSearch{"", "", "", "/state"}), std::runtime_error);
-}
-
-TEST(DataDir, StateGoesToTheGivenFolderElseXdgStateElseHome) {
-  struct Case {
-    DataDirSearch search;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {{"/given", "/xdg", "/home/p", "/state"}, "/given"},
-      {{"", "/xdg", "/home/p", "/state"}, "/state/baltrix"},
-      {{"", "/xdg", "/home/p", "relative"}, "/home/p/.local/state/baltrix"},
-      {{"", "/xdg", "/home/p", ""}, "/home/p/.local/state/baltrix"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FindStateDir(c.search), c.expected);
   EXPECT_THROW(FindStateDir(DataDirSearch{"", "/xdg", "", ""}), std::runtime_error);
 }
 
