@@ -5,7 +5,10 @@ DEV := build/dev
 ASAN := build/asan
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: run test bench test-asan deps clean stages previews
+PACKAGE := build/package
+PREFIX ?= /usr/local
+
+.PHONY: run test bench test-asan deps clean stages previews install uninstall package
 
 deps:
 	@scripts/install-deps
@@ -29,6 +32,24 @@ test-asan: deps
 	@$(CONFIGURE) -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DBALTRIX_SANITIZE=ON -DBALTRIX_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN) -- -j$(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+# Installs the game under PREFIX (and DESTDIR); WITH_TOOLS=1 adds levelc and levelsolve.
+install: deps
+	@$(CONFIGURE) -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF -DBALTRIX_BENCH=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(RELEASE) --target baltrix icons dist_docs $(if $(WITH_TOOLS),levelc levelsolve) -- -j$(JOBS)
+	DESTDIR=$(DESTDIR) cmake --install $(RELEASE) --component game
+	$(if $(WITH_TOOLS),DESTDIR=$(DESTDIR) cmake --install $(RELEASE) --component tools)
+
+# Removes what `make install` installed; give the same DESTDIR.
+uninstall:
+	DESTDIR=$(DESTDIR) cmake -DBUILD_DIR=$(RELEASE) -P cmake/Uninstall.cmake
+
+# The Debian package, build/package/baltrix_VERSION_ARCH.deb, checked by lintian.
+package: deps
+	@$(CONFIGURE) -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF -DBALTRIX_BENCH=OFF -DBALTRIX_INSTALL_BINDIR=games >/dev/null
+	@cmake --build $(PACKAGE) --target baltrix icons dist_docs -- -j$(JOBS)
+	cd $(PACKAGE) && cpack -G DEB
+	lintian --fail-on error $(PACKAGE)/baltrix_*.deb
 
 # Proves every shipped stage winnable and writes the proofs to docs/stages.md.
 stages: deps

@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
       std::fwrite(UsageText().data(), 1, UsageText().size(), stdout);
       return kExitOk;
     }
+    if (options.version) {
+      std::fwrite(VersionText().data(), 1, VersionText().size(), stdout);
+      return kExitOk;
+    }
     Session session(options, signals);
     return session.Run();
   } catch (const std::exception& e) {

@@ -23,8 +23,8 @@ int ThemeOf(const GameManager* game) {
 }
 }  // namespace
 
-Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& dataDir)
-    : world_(world), placementFile_(dataDir / Engine::WindowPlacement::FileName) {
+Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& stateDir)
+    : world_(world), placementFile_(stateDir / Engine::WindowPlacement::FileName) {
   Engine::WindowSettings settings;
   settings.offscreen = offscreen;
   settings.fullscreen = fullscreen;

@@ -1,7 +1,8 @@
 #pragma once
 // The game on screen: an SDL window (or an offscreen surface) with the GL renderer. A shown
-// window also gets the sound card and the paced frame loop, and keeps its size for the next run;
-// offscreen, the world is stepped as headless and the renderer is only there for `screenshot`.
+// window also gets the sound card and the paced frame loop, and keeps its size for the next run
+// in the state folder; offscreen, the world is stepped as headless and the renderer is only there
+// for `screenshot`.
 // Construction throws Engine::WindowError when no window or GL context can be made; it touches
 // nothing of the world, which may still be loading on another thread.
 #include "platform/core/World.h"
@@ -21,7 +22,7 @@ namespace Baltrix::App {
 
 class Display {
  public:
-  Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& dataDir);
+  Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& stateDir);
   ~Display();
 
   bool offscreen() const { return window_->offscreen(); }

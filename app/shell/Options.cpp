@@ -6,11 +6,11 @@ namespace Baltrix::App {
 
 std::string_view UsageText() {
   return "usage: baltrix [--headless | --offscreen] [--fullscreen] [--data-dir DIR] [--assets DIR] [--scene FILE]\n"
-         "               [--layouts FILE] [--seed N] [--script FILE|-] [--debug [--stage N]] [--help]\n"
+         "               [--layouts FILE] [--seed N] [--script FILE|-] [--debug [--stage N]] [--help] [--version]\n"
          "  --headless       no window, audio or GL; the game steps at a fixed 1/60 s\n"
          "  --offscreen      render into an offscreen surface (for screenshots)\n"
          "  --fullscreen     open the window fullscreen (F11 toggles it)\n"
-         "  --data-dir DIR   where the profile is kept (default $XDG_DATA_HOME/baltrix)\n"
+         "  --data-dir DIR   keep the profile and all state here (default $XDG_DATA_HOME/baltrix)\n"
          "  --assets DIR     the game's assets folder\n"
          "  --scene FILE     start with this scene file (default: the assets' scene/game.json)\n"
          "  --layouts FILE   play these stage layouts instead of the scene's (at most one per stage row)\n"
@@ -18,8 +18,11 @@ std::string_view UsageText() {
          "  --script FILE|-  run console commands from FILE or standard input, one JSON reply a line\n"
          "  --debug          the test controls: free gold and points, clearing the profile\n"
          "  --stage N        with --debug: start straight in stage N (its DATA_INDEX), for designers\n"
-         "  --help           show this text\n";
+         "  --help           show this text\n"
+         "  --version        show the version\n";
 }
+
+std::string_view VersionText() { return "baltrix " BALTRIX_VERSION "\n"; }
 
 Options ParseOptions(std::span<const std::string_view> args) {
   Options o;
@@ -88,6 +91,9 @@ Options ParseOptions(std::span<const std::string_view> args) {
     } else if (arg == "--help" || arg == "-h") {
       flag();
       o.help = true;
+    } else if (arg == "--version") {
+      flag();
+      o.version = true;
     } else {
       throw UsageError("unknown option \"" + std::string(args[i]) + "\"");
     }

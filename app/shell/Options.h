@@ -24,6 +24,7 @@ struct Options {
   bool debug = false;  // the screens' test controls answer
   std::optional<std::int32_t> stage;  // with --debug: start straight in this stage
   bool help = false;
+  bool version = false;
 };
 
 struct UsageError : std::runtime_error {
@@ -33,5 +34,7 @@ struct UsageError : std::runtime_error {
 // The arguments after the program name; "--name value" and "--name=value" both work.
 Options ParseOptions(std::span<const std::string_view> args);
 std::string_view UsageText();
+// "baltrix VERSION" and a line end: the project's version, set by the build.
+std::string_view VersionText();
 
 }  // namespace Baltrix::App

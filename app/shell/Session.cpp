@@ -14,6 +14,7 @@
 #include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
 #include "platform/ui/UIDrawList.h"
+#include "platform/window/WindowPlacement.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsFlyerController.h"
@@ -38,6 +39,17 @@ namespace {
 fs::path PreparedDataDir(const Options& options) {
   fs::path dir = Engine::FindDataDir(options.dataDir);
   Engine::PrepareDataDir(dir);
+  return dir;
+}
+
+// The folder of the window's size, made when missing; a size an older version kept in the data
+// folder moves there.
+fs::path PreparedStateDir(const Options& options, const fs::path& dataDir) {
+  fs::path dir = Engine::FindStateDir(options.dataDir);
+  Engine::PrepareDataDir(dir, "state folder");
+  const char* file = Engine::WindowPlacement::FileName;
+  if (!Engine::MoveOnce(dataDir / file, dir / file))
+    Engine::Debug::LogWarning("cannot move " + (dataDir / file).string() + " to " + dir.string());
   return dir;
 }
 
@@ -116,8 +128,9 @@ Session::Session(const Options& options, QuitSignals& signals)
         if (onScreen) Engine::BuildUIDrawList(world_);
       });
   if (onScreen) {
+    const fs::path stateDir = PreparedStateDir(options, dataDir_);
     try {
-      display_ = std::make_unique<Display>(world_, mode.offscreen, options.fullscreen, dataDir_);
+      display_ = std::make_unique<Display>(world_, mode.offscreen, options.fullscreen, stateDir);
     } catch (const std::exception& e) {
       mode = {true, false, std::string("cannot open a window (") + e.what() + "): running headless"};
     }

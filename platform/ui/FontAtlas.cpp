@@ -1,6 +1,7 @@
 #include "platform/ui/FontAtlas.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/AssetsDir.h"
 #include "platform/ui/Graphic.h"
 
 #include <ft2build.h>
@@ -21,17 +22,39 @@ struct FontAtlas::Face {
   }
 };
 
+namespace {
+
+std::filesystem::path ShippedFonts() {
+  try {
+    return FindAssetsDir() / "fonts";
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// Looked up once a process: every world has the same interface font.
+const std::string& InterfaceFontFile() {
+  static const std::string file = FindFontFile(FontAtlas::InterfaceFont(), ShippedFonts());
+  return file;
+}
+
+}  // namespace
+
 FontAtlas::FontAtlas(World&) : texture_(std::string(Graphic::FontTexture), 1024, 512) {
   const char* env = std::getenv("BALTRIX_FONT");
-  path_ = env && *env ? env : DefaultFontPath;
+  path_ = env && *env ? env : InterfaceFontFile();
+  if (path_.empty()) {
+    Debug::LogError("UI font: fontconfig has no " + InterfaceFont().families.front() +
+                    " and the assets ship none (install it or set BALTRIX_FONT); labels are not drawn");
+    return;
+  }
   auto face = std::make_unique<Face>();
   if (FT_Init_FreeType(&face->library) != 0) {
     Debug::LogError("UI font: FreeType could not start; labels are not drawn");
     return;
   }
   if (!std::ifstream(path_) || FT_New_Face(face->library, path_.c_str(), 0, &face->face) != 0) {
-    Debug::LogError("UI font not found or unreadable: " + path_ +
-                    " (install fonts-dejavu-core or set BALTRIX_FONT); labels are not drawn");
+    Debug::LogError("UI font not found or unreadable: " + path_ + " (set BALTRIX_FONT); labels are not drawn");
     return;
   }
   FT_Set_Pixel_Sizes(face->face, 0, BaseSize);

@@ -1,10 +1,13 @@
 #pragma once
-// A world's interface font: DejaVu Sans through FreeType, glyphs rendered once at a base size
-// into the "ui/font" atlas as they are first needed and scaled for each label. The font file is
-// $BALTRIX_FONT or the system's DejaVu Sans; when neither can be read, one clear error is
-// logged and labels draw nothing. Digits share one advance, so counting numbers keep their width.
+// A world's interface font through FreeType, glyphs rendered once at a base size into the
+// "ui/font" atlas as they are first needed and scaled for each label. The font file is
+// $BALTRIX_FONT, else the system's font of InterfaceFont() found through fontconfig, else the
+// first one in the assets' fonts/ folder (an installed game ships one); when none can be read,
+// one clear error is logged and labels draw nothing. Digits share one advance, so counting
+// numbers keep their width.
 #include "platform/core/World.h"
 #include "platform/ui/AtlasTexture.h"
+#include "platform/ui/FontLookup.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,8 +26,9 @@ struct Glyph {
 
 class FontAtlas : public WorldService {
  public:
-  static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr int BaseSize = 64;
+  // The families (and language) the interface asks the system for.
+  static FontRequest InterfaceFont() { return {{"DejaVu Sans"}, ""}; }
 
   explicit FontAtlas(World&);
   ~FontAtlas() override;

@@ -1,5 +1,5 @@
 #pragma once
-// The window's size and fullscreen state, kept between runs in a small text file of the data
+// The window's size and fullscreen state, kept between runs in a small text file of the state
 // folder ("width 540", "height 960", "fullscreen 0", one a line). A missing, unreadable or odd
 // file gives the defaults; sizes are kept within what a screen can show.
 #include "platform/window/Window.h"

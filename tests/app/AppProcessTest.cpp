@@ -135,6 +135,9 @@ TEST_F(App, BadStartIsAMessageAndANonZeroExit) {
   const BaltrixRun help = RunBaltrix(tmp.path(), {"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("usage: baltrix"), std::string::npos);
+  const BaltrixRun version = RunBaltrix(tmp.path(), {"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "baltrix " BALTRIX_VERSION "\n");
 }
 
 TEST_F(App, StartsWithTheGivenSceneOrTheAssetsGameSceneWithItsTemplates) {
