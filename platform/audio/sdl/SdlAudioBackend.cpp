@@ -53,7 +53,10 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
     source = fromBank.get();
   }
   Mix_Chunk* chunk = nullptr;
-  if (source && !source->data().empty()) {
+  if (const std::filesystem::path* file = bank_.RenderedFile(clip.name)) {
+    chunk = Mix_LoadWAV(file->c_str());
+    if (!chunk) Debug::LogWarning("cannot load " + file->string() + ": " + Mix_GetError());
+  } else if (source && !source->data().empty()) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
@@ -116,10 +119,29 @@ void SdlAudioBackend::Resume(VoiceId voice) {
 
 void SdlAudioBackend::Stop(VoiceId voice) {
   if (const int c = ChannelOf(voice); c >= 0) {
+    Mix_Chunk* chunk = Mix_GetChunk(c);
     Mix_HaltChannel(c);
     channelOwner_[static_cast<std::size_t>(c)] = 0;
     voices_.erase(voice);
+    ReleaseIfLong(chunk);
   }
+}
+
+void SdlAudioBackend::ReleaseIfLong(Mix_Chunk* chunk) {
+  // A piece of music holds megabytes: only the one playing stays loaded.
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!chunk || !Mix_QuerySpec(&frequency, &format, &channels)) return;
+  const Uint32 frameBytes = static_cast<Uint32>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+  if (chunk->alen < static_cast<Uint32>(frequency) * frameBytes * LongClipSeconds) return;
+  for (int c = 0; c < Channels; ++c)
+    if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return;
+  for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
+    if (it->second == chunk) {
+      chunks_.erase(it);
+      Mix_FreeChunk(chunk);
+      return;
+    }
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
