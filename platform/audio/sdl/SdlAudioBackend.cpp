@@ -1,6 +1,7 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/synth/SoundDescription.h"
 #include "platform/core/Log.h"
 
 #include <SDL.h>
@@ -44,16 +45,20 @@ std::string SdlAudioBackend::driver() const {
   return name ? name : "";
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
-  if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second;
+Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip, int variant) {
+  // A variant the bank does not have plays the clip itself.
+  std::string name = clip.name;
+  if (variant > 0 && clip.data().empty() && bank_.Find(VariantName(clip.name, static_cast<std::size_t>(variant))))
+    name = VariantName(clip.name, static_cast<std::size_t>(variant));
+  if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
   const AudioClip* source = &clip;
   std::shared_ptr<const AudioClip> fromBank;
   if (clip.data().empty()) {
-    fromBank = bank_.Find(clip.name);
+    fromBank = bank_.Find(name);
     source = fromBank.get();
   }
   Mix_Chunk* chunk = nullptr;
-  if (const std::filesystem::path* file = bank_.RenderedFile(clip.name)) {
+  if (const std::filesystem::path* file = bank_.RenderedFile(name)) {
     chunk = Mix_LoadWAV(file->c_str());
     if (!chunk) Debug::LogWarning("cannot load " + file->string() + ": " + Mix_GetError());
   } else if (source && !source->data().empty()) {
@@ -74,8 +79,8 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
       else SDL_free(buffer);
     }
   }
-  if (!chunk) Debug::LogWarning("no sound for clip \"" + clip.name + "\": it plays silent");
-  chunks_[clip.name] = chunk;
+  if (!chunk) Debug::LogWarning("no sound for clip \"" + name + "\": it plays silent");
+  chunks_[name] = chunk;
   return chunk;
 }
 
@@ -87,7 +92,7 @@ float SdlAudioBackend::LengthOf(const AudioClip& clip) const {
 
 VoiceId SdlAudioBackend::Play(const AudioClip& clip, const PlayRequest& request) {
   const VoiceId id = next_++;
-  Mix_Chunk* chunk = ChunkFor(clip);
+  Mix_Chunk* chunk = ChunkFor(clip, request.variant);
   if (!chunk) return id;
   const int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
   // Every channel busy: this one-shot is dropped, as a mixer with a voice limit does.

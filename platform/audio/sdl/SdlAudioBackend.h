@@ -51,7 +51,7 @@ class SdlAudioBackend : public AudioBackend {
     int channel;
     float volume;
   };
-  Mix_Chunk* ChunkFor(const AudioClip& clip);
+  Mix_Chunk* ChunkFor(const AudioClip& clip, int variant);
   // The channel of a voice that still owns it, or -1.
   int ChannelOf(VoiceId voice) const;
   void ApplyVolume(int channel, float volume) const;

@@ -29,13 +29,17 @@ float Oscillator(Wave wave, double phase, float duty, std::uint32_t& noise) {
 // A state-variable filter in the trapezoidal form: stable while its cutoff moves every sample.
 class SweptFilter {
  public:
-  SweptFilter(const Filter& f, int frequency) : f_(f), frequency_(frequency) {}
+  SweptFilter(const Filter& f, int frequency) : f_(f), frequency_(frequency), k_(1.0 / f.resonance) {}
 
   float operator()(float x, double cutoff) {
     if (f_.kind == FilterKind::None) return x;
-    const double g = std::tan(kPi * std::min(cutoff, 0.45 * frequency_) / frequency_);
-    const double k = 1.0 / f_.resonance;
-    const double a1 = 1.0 / (1.0 + g * (g + k));
+    // The coefficients follow a sweep every few samples: tan() per sample is most of the cost.
+    if (countdown_-- == 0) {
+      countdown_ = 15;
+      g_ = std::tan(kPi * std::min(cutoff, 0.45 * frequency_) / frequency_);
+      a1_ = 1.0 / (1.0 + g_ * (g_ + k_));
+    }
+    const double g = g_, k = k_, a1 = a1_;
     const double v3 = x - ic2_;
     const double v1 = a1 * ic1_ + g * a1 * v3;
     const double v2 = ic2_ + g * v1;
@@ -53,6 +57,9 @@ class SweptFilter {
  private:
   Filter f_;
   double frequency_;
+  double k_;
+  double g_ = 0, a1_ = 0;
+  int countdown_ = 0;
   double ic1_ = 0, ic2_ = 0;
 };
 

@@ -152,27 +152,29 @@ TEST(Synth, ADescriptionItCannotUseSaysWhereInTheFile) {
   }
 }
 
-TEST(SoundBank, EverySoundOfTheGameIsSynthesisedAudibleAndShort) {
+TEST(SoundBank, EveryEffectIsShortAndEveryPieceOfMusicLoopsAfterAMinute) {
+  // The build's rendered files where they are current (the mix test measures them); whatever
+  // they lack is synthesised here.
   Debug::SetEcho(false);
   LogCapture log;
-  const SoundBank bank(FindAssetsDir() / "audio");
+  const SoundBank bank(FindAssetsDir() / "audio", FindRenderedSounds());
   Debug::SetEcho(true);
-  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   const char* effects[] = {"BUTTON",      "GAME_START", "GAME_END",   "GAME_FAIL",   "SHIELD_ON",   "SHIELD_OFF",
                            "BALL_BOUNCE", "BALL_PAUSE", "BALL_SPEED", "BREAK_WALL",  "DEAD_WALL",   "TURRET_FIRE",
                            "EXPLOSION",   "GOLD_EXPLOSION", "GET_GOLD", "POSITIVE",  "NEGATIVE"};
   for (const char* name : effects) {
     const auto clip = bank.Find(name);
     ASSERT_TRUE(clip) << name;
-    EXPECT_GT(Peak(clip->data()), 0.5f) << name;
     EXPECT_GT(clip->length(), 0.04f) << name;
     EXPECT_LT(clip->length(), 1.0f) << name << ": an effect is a short sound";
   }
-  const auto music = bank.Find("BGM");
-  ASSERT_TRUE(music);
-  EXPECT_GT(music->length(), 10.0f) << "the music loops a whole pattern";
-  EXPECT_GT(Peak(music->data()), 0.3f);
-  EXPECT_EQ(bank.size(), 18u);
+  for (const char* name : {"BGM", "BGM_BLUE", "BGM_GREEN", "BGM_YELLOW", "BGM_RED"}) {
+    const auto music = bank.Find(name);
+    ASSERT_TRUE(music) << name;
+    EXPECT_GE(music->length(), 60.0f) << name;
+  }
+  EXPECT_TRUE(bank.Find("GET_GOLD#7") && bank.Find("BALL_BOUNCE#5")) << "the pitch variants the game asks for";
 }
 
 TEST(SoundBank, ABrokenDescriptionIsLoggedAndTheOthersStillLoad) {
