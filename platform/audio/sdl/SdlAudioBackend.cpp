@@ -15,7 +15,8 @@ namespace Engine {
 namespace {
 bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+  // Every sound of the game is mono: a mono device keeps each loaded clip at half the memory.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
