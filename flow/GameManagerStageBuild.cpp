@@ -120,16 +120,17 @@ void GameManager::OnGameStartSetting() {
     return;
   }
   FallBackFromMissingProfileEntries();
+  std::int32_t thema = 0;
   try {
     const StageData& layout = LayoutAt(*tables, SelectedStage);
+    thema = CurrentStageData ? CurrentStageData->THEMA : static_cast<std::int32_t>(layout.MapThema);
     CheckTemplates(*tables, SelectedStage, layout.ObjectDeployList);
     CheckTemplates(*tables, SelectedStage, layout.ObstacleDeployList);
     CheckTemplates(*tables, SelectedStage, layout.TrackObstacle_DeployList);
     CheckTemplates(*tables, SelectedStage, layout.TrackWall_DeployList);
     RenewMapParent();
     BuildStaticPieces(layout);
-    BuildObstaclesAndTracks(*tables, SelectedStage, layout, *Trf_MapParent,
-                            CurrentStageData ? CurrentStageData->THEMA : static_cast<std::int32_t>(layout.MapThema));
+    BuildObstaclesAndTracks(*tables, SelectedStage, layout, *Trf_MapParent, thema);
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("GameManager: the stage cannot be built: ") + e.what());
     // Back to the title, which offers the player's own stage.
@@ -143,7 +144,10 @@ void GameManager::OnGameStartSetting() {
     ball->transform().SetPosition(StartPosition);
     ball->OnPlayerSetting(PlayerBallIndex);
   }
-  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySFX_Sound(SoundType::GAME_START);
+  if (SoundManager* sound = SoundManager::Instance()) {
+    sound->OnPlayStageMusic(thema);
+    sound->OnPlaySFX_Sound(SoundType::GAME_START);
+  }
   if (tables->SampleMapGroup) tables->SampleMapGroup->gameObject().SetActive(false);
   AcquireGold = 0;
   ReviveCount = 0;

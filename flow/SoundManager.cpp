@@ -5,7 +5,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Methods.h"
 #include "platform/core/SharedRecordList.h"
+#include "platform/core/Time.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace Baltrix {
@@ -26,17 +29,21 @@ void SoundManager::Awake() {
   // A music source the scene gives no clip of its own plays the BGM entry of the clip list.
   if (Engine::AudioSource* music = Audio_BGM.get(); music && !music->clip && !SoundResources.empty())
     music->clip = SoundResources[static_cast<int>(SoundType::BGM)];
+  if (Engine::AudioSource* music = Audio_BGM.get()) musicVolume_ = music->volume;
 }
 
 void SoundManager::Start() { OnCheckAndPlay_BGM(); }
 
 void SoundManager::OnCheckAndPlay_BGM() {
-  Engine::AudioSource* music = Audio_BGM.get();
+  Engine::AudioSource* music = MusicSource(current_);
   if (!music) return;
-  if (SoundOn())
-    music->Play();
-  else
+  if (SoundOn()) {
+    // A piece already playing goes on: a crossfade or a second call must not restart it.
+    if (!music->isPlaying()) music->Play();
+  } else {
     music->Pause();
+    if (Engine::AudioSource* fading = MusicSource(1 - current_)) fading->Stop();
+  }
 }
 
 void SoundManager::OnPlaySFX_Sound(int index) { OnPlaySFX_Sound(index, DefaultVolume); }
@@ -47,7 +54,27 @@ void SoundManager::OnPlaySFX_Sound(int index, float volume) {
     Engine::Debug::LogError("SoundManager: no clip for sound " + std::to_string(index));
     return;
   }
-  if (Engine::AudioSource* sfx = Audio_SFX.get()) sfx->PlayOneShot(SoundResources[index], volume);
+  const auto type = static_cast<SoundType>(index);
+  if (type == SoundType::EXPLOSION || type == SoundType::GAME_END) duck_ = DuckSeconds;
+  if (Engine::AudioSource* sfx = Audio_SFX.get()) sfx->PlayOneShot(SoundResources[index], volume, VariantFor(type));
+}
+
+int SoundManager::VariantFor(SoundType type) {
+  if (type == SoundType::BALL_BOUNCE && BounceVariants > 0) {
+    // A fixed shuffle, not the game's random numbers: sound must not change how a stage plays.
+    static constexpr int order[] = {0, 3, 1, 4, 2, 5, 1, 3, 0, 4, 2, 5};
+    int variant = 0;
+    do variant = order[bounces_++ % std::size(order)];
+    while (variant > BounceVariants);
+    return variant;
+  }
+  if (type == SoundType::GET_GOLD && GoldRiseSteps > 0) {
+    const double now = Engine::Time::unscaledTime();
+    goldStep_ = now - lastGold_ <= GoldStreakSeconds ? std::min(goldStep_ + 1, GoldRiseSteps) : 0;
+    lastGold_ = now;
+    return goldStep_;
+  }
+  return 0;
 }
 
 void SoundManager::Fields(Engine::FieldVisitor& v) {
@@ -55,10 +82,20 @@ void SoundManager::Fields(Engine::FieldVisitor& v) {
   Engine::Field(v, "Audio_SFX", Audio_SFX);
   Engine::SharedRecordList<Engine::AudioClip> clips(SoundResources);
   v.VisitList("SoundResources", clips);
+  Engine::Field(v, "Audio_BGM_Crossfade", Audio_BGM_Crossfade);
+  Engine::SharedRecordList<Engine::AudioClip> themes(ThemeMusic);
+  v.VisitList("ThemeMusic", themes);
+  Engine::Field(v, "CrossfadeSeconds", CrossfadeSeconds);
+  Engine::Field(v, "DuckLevel", DuckLevel);
+  Engine::Field(v, "DuckSeconds", DuckSeconds);
+  Engine::Field(v, "BounceVariants", BounceVariants);
+  Engine::Field(v, "GoldRiseSteps", GoldRiseSteps);
+  Engine::Field(v, "GoldStreakSeconds", GoldStreakSeconds);
 }
 
 void SoundManager::Methods(Engine::MethodVisitor& m) {
   Engine::Method(m, "OnCheckAndPlay_BGM", &SoundManager::OnCheckAndPlay_BGM);
+  Engine::Method(m, "OnPlayTitleMusic", &SoundManager::OnPlayTitleMusic);
   Engine::Method(m, "OnPlaySFX_Sound", static_cast<void (SoundManager::*)(int)>(&SoundManager::OnPlaySFX_Sound));
 }
 

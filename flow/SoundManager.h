@@ -3,6 +3,11 @@
 // one clip per SoundType value, at that position; effects play as overlapping one-shots on
 // Audio_SFX. The start step applies the sound switch to the music; a music source without a clip
 // of its own takes the BGM entry.
+// Music follows the screen: the title and the shop play the BGM entry, a stage its theme's piece
+// of ThemeMusic; a change crossfades over CrossfadeSeconds of real time through the second music
+// source, and the music ducks under explosions and a stage clear. Bounces pick one of
+// BounceVariants pitches in turn so a rally does not drone; gold picked up within GoldStreakSeconds
+// of the last one rises a step, up to GoldRiseSteps.
 #include "foundation/singleton/MonoSingleton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Fields.h"
@@ -49,6 +54,14 @@ class SoundManager : public MonoSingleton<SoundManager> {
   Engine::Ref<Engine::AudioSource> Audio_BGM;
   Engine::Ref<Engine::AudioSource> Audio_SFX;
   std::vector<std::shared_ptr<Engine::AudioClip>> SoundResources;
+  Engine::Ref<Engine::AudioSource> Audio_BGM_Crossfade;
+  std::vector<std::shared_ptr<Engine::AudioClip>> ThemeMusic;  // by ThemaColor
+  float CrossfadeSeconds = 1.5f;
+  float DuckLevel = 0.4f;     // of the music's volume, under a big event
+  float DuckSeconds = 0.9f;   // until the music is back at full volume
+  int BounceVariants = 0;     // renderings of BALL_BOUNCE at other pitches
+  int GoldRiseSteps = 0;      // renderings of GET_GOLD, each a step higher
+  float GoldStreakSeconds = 1.2f;
 
   // Plays the music when the sound switch is on, pauses it otherwise.
   void OnCheckAndPlay_BGM();
@@ -60,10 +73,34 @@ class SoundManager : public MonoSingleton<SoundManager> {
     OnPlaySFX_Sound(static_cast<int>(type), volume);
   }
 
+  // The calm piece of the title and the shop.
+  void OnPlayTitleMusic();
+  // The piece of a stage's theme (a ThemaColor value).
+  void OnPlayStageMusic(std::int32_t thema);
+  // The music's level (0..1) that fades and ducks work under; the scene's music volume at first.
+  void SetMusicVolume(float volume);
+  float musicVolume() const { return musicVolume_; }
+
   void Awake() override;
   void Start() override;
+  void Update() override;
   void Fields(Engine::FieldVisitor& v) override;
   void Methods(Engine::MethodVisitor& m) override;
+
+ private:
+  Engine::AudioSource* MusicSource(int which) const;
+  void CrossfadeTo(const std::shared_ptr<Engine::AudioClip>& piece);
+  void ApplyMusicLevels();
+  // The rendering a one-shot of that sound plays: a pitch variant for bounces and gold.
+  int VariantFor(SoundType type);
+
+  float musicVolume_ = 1;
+  int current_ = 0;    // 0: Audio_BGM carries the music, 1: Audio_BGM_Crossfade
+  float fade_ = 1;     // 0..1 into the crossfade
+  float duck_ = 0;     // seconds of ducking left
+  int bounces_ = 0;
+  int goldStep_ = 0;
+  double lastGold_ = -1e9;
 };
 
 }  // namespace Baltrix

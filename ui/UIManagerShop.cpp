@@ -44,6 +44,7 @@ void UIManager::OnShopUI_Setting() {
   SetShown(Shop_Panel, true);
   if (NorrikTweenScale* bob = Shop_BallBob.get()) bob->SetEnabled(true);
   if (CameraManager* camera = CameraManager::Instance()) camera->OnShopCameraSetting();
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlayTitleMusic();
   RefreshTopUI();
   Refresh_ShopUI();
 }

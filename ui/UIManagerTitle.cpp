@@ -2,6 +2,7 @@
 // action-point panel, the free-gold advertisement and the test controls.
 #include "data/tables/TableManager.h"
 #include "flow/CameraManager.h"
+#include "flow/SoundManager.h"
 #include "flow/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -28,6 +29,7 @@ void UIManager::OnTitleUI_Setting() {
   AllPanelDisactive();
   SetShown(Title_Panel, true);
   if (CameraManager* camera = CameraManager::Instance()) camera->OnTitleCameraSetting();
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlayTitleMusic();
   SetInteractable(Title_AD_RewardBtn.get(), true);
   SetInteractable(Title_GameStartBtn.get(), true);
   if (Title_GameStartBtn) Title_GameStartBtn->gameObject().SetActive(true);

@@ -44,7 +44,7 @@ void Display::AfterFrame() {
     // The gamepad scan, for aiming and for vibrations, waits for the first frame too.
     events_->StartGamepads();
     world_.Service<Engine::Vibrator>().SetBackend(std::make_unique<Engine::RumbleVibrationBackend>());
-    sounds_ = std::async(std::launch::async, [] { return Engine::SoundBank(Engine::FindAssetsDir() / "audio"); });
+    sounds_ = std::async(std::launch::async, [] { return Engine::SoundBank(Engine::FindAssetsDir() / "audio", Engine::FindRenderedSounds()); });
     return;
   }
   if (sounds_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;

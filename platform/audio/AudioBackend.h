@@ -16,6 +16,9 @@ struct PlayRequest {
   bool loop = false;
   bool oneShot = false;
   double time = 0;  // real seconds since the world started
+  // Which rendering of the clip: 0 the clip itself, k its k-th variant (another pitch), where the
+  // device has one; the clip itself where not.
+  int variant = 0;
 };
 
 class AudioBackend {

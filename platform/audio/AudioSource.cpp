@@ -40,10 +40,10 @@ void AudioSource::Play() {
   time_ = 0;
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale, int variant) {
   if (!CanPlay(shot.get(), "PlayOneShot")) return;
   AudioService& audio = service();
-  const VoiceId id = audio.backend().Play(*shot, {Loudness(volumeScale), false, true, audio.now()});
+  const VoiceId id = audio.backend().Play(*shot, {Loudness(volumeScale), false, true, audio.now(), variant});
   shots_.push_back({id, audio.backend().LengthOf(*shot), volumeScale});
   if (state_ == State::Paused) audio.backend().Pause(id);
 }

@@ -29,7 +29,8 @@ class AudioSource : public Component {
   void Pause();
   void UnPause();
   void Stop();
-  void PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale = 1);
+  // `variant` picks one of the clip's renderings at other pitches (0: the clip itself).
+  void PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale = 1, int variant = 0);
 
   bool isPlaying() const { return state_ == State::Playing; }
   bool isPaused() const { return state_ == State::Paused; }

@@ -8,7 +8,7 @@
 namespace Engine {
 
 VoiceId HeadlessAudioBackend::Play(const AudioClip& clip, const PlayRequest& request) {
-  played_.push_back({clip.name, request.volume, request.oneShot, request.loop, request.time});
+  played_.push_back({clip.name, request.volume, request.oneShot, request.loop, request.time, request.variant});
   const VoiceId id = next_++;
   voices_[id] = {clip.name, request.volume, VoiceState::Playing};
   return id;

@@ -17,6 +17,7 @@ struct PlayedSound {
   bool oneShot;
   bool loop;
   double time;
+  int variant = 0;
 };
 
 enum class VoiceState { Stopped, Playing, Paused };

@@ -3,6 +3,8 @@
 
 #include "platform/render/Camera.h"
 
+#include <set>
+
 namespace Baltrix::testing {
 namespace {
 
@@ -29,6 +31,76 @@ TEST_F(GameScene, EffectsAndMusicFollowTheSoundSwitch) {
   game().SoundSwitch = true;
   sound.OnCheckAndPlay_BGM();
   EXPECT_TRUE(sound.Audio_BGM->isPlaying()) << "the music goes on";
+}
+
+TEST_F(GameScene, MusicCrossfadesBetweenTheTitlesPieceAndTheStagesTheme) {
+  Start();
+  SoundManager& sound = *SoundManager::Instance();
+  Engine::AudioSource& first = *sound.Audio_BGM;
+  Engine::AudioSource& second = *sound.Audio_BGM_Crossfade;
+  const float level = sound.musicVolume();
+  game().OnGameStartSetting();
+  const char* themes[] = {"BLUE", "GREEN", "YELLOW", "RED"};
+  const std::string theme = std::string("BGM_") + themes[game().CurrentStageData->THEMA];
+  ASSERT_TRUE(second.clip);
+  EXPECT_EQ(second.clip->name, theme);
+  EXPECT_TRUE(first.isPlaying() && second.isPlaying()) << "both pieces sound during the crossfade";
+  Steps(30);
+  EXPECT_GT(first.volume, 0.2f * level);
+  EXPECT_LT(first.volume, 0.8f * level);
+  EXPECT_NEAR(first.volume + second.volume, level, 1e-4f);
+  Steps(90);
+  EXPECT_FALSE(first.isPlaying()) << "the old piece stops once faded out";
+  EXPECT_FLOAT_EQ(second.volume, level);
+
+  game().OnGameStartSetting();
+  EXPECT_TRUE(second.isPlaying()) << "the same theme again goes on without a fade";
+  EXPECT_FALSE(first.isPlaying());
+
+  sound.OnPlayTitleMusic();
+  ASSERT_TRUE(first.clip);
+  EXPECT_EQ(first.clip->name, "BGM");
+  game().SoundSwitch = false;
+  sound.OnCheckAndPlay_BGM();
+  EXPECT_TRUE(first.isPaused());
+  EXPECT_FALSE(second.isPlaying()) << "sound off silences the piece fading out too";
+}
+
+TEST_F(GameScene, TheMusicDucksUnderAnExplosionAndComesBack) {
+  Start();
+  SoundManager& sound = *SoundManager::Instance();
+  const float level = sound.musicVolume();
+  sound.OnPlaySFX_Sound(SoundType::EXPLOSION);
+  Steps(1);
+  EXPECT_NEAR(sound.Audio_BGM->volume, level * sound.DuckLevel, 1e-4f);
+  Steps(static_cast<int>(sound.DuckSeconds * 60) + 2);
+  EXPECT_FLOAT_EQ(sound.Audio_BGM->volume, level);
+}
+
+TEST_F(GameScene, BouncesVaryInPitchAndGoldInARowRises) {
+  Start();
+  SoundManager& sound = *SoundManager::Instance();
+  sounds().ClearRecord();
+  for (int i = 0; i < 6; ++i) sound.OnPlaySFX_Sound(SoundType::BALL_BOUNCE, 0.85f);
+  std::set<int> pitches;
+  for (const auto& p : sounds().played()) pitches.insert(p.variant);
+  EXPECT_GE(pitches.size(), 4u) << "six bounces in a row do not drone on one pitch";
+  EXPECT_EQ(sounds().CountPlayed("BALL_BOUNCE", 0.85f), 6) << "still the bounce sound, at its volume";
+
+  sounds().ClearRecord();
+  const int steps = sound.GoldRiseSteps;
+  for (int i = 0; i < steps + 2; ++i) {
+    sound.OnPlaySFX_Sound(SoundType::GET_GOLD);
+    Steps(6);
+  }
+  Steps(static_cast<int>(sound.GoldStreakSeconds * 60) + 5);
+  sound.OnPlaySFX_Sound(SoundType::GET_GOLD);
+  std::vector<int> rise;
+  for (const auto& p : sounds().played())
+    if (p.clip == "GET_GOLD") rise.push_back(p.variant);
+  ASSERT_EQ(rise.size(), static_cast<std::size_t>(steps + 3));
+  for (int i = 0; i < steps + 2; ++i) EXPECT_EQ(rise[static_cast<std::size_t>(i)], std::min(i, steps)) << i;
+  EXPECT_EQ(rise.back(), 0) << "a pause ends the streak";
 }
 
 TEST_F(GameScene, AnIndexWithoutAClipIsAnErrorNotACrash) {

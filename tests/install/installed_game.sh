@@ -28,6 +28,7 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 [ -s "$root/usr/share/icons/hicolor/scalable/apps/baltrix.svg" ] || fail "no scalable icon"
 [ -s "$root/usr/share/man/man6/baltrix.6.gz" ] || fail "no manual page"
+[ -s "$root/usr/share/baltrix/sounds/BGM.wav" ] || fail "no rendered sounds"
 desktop-file-validate "$root/usr/share/applications/baltrix.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null || fail "metainfo"
 

@@ -1,6 +1,7 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/synth/SoundDescription.h"
 #include "platform/core/Log.h"
 
 #include <SDL.h>
@@ -14,7 +15,8 @@ namespace Engine {
 namespace {
 bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+  // Every sound of the game is mono: a mono device keeps each loaded clip at half the memory.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -44,16 +46,23 @@ std::string SdlAudioBackend::driver() const {
   return name ? name : "";
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
-  if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second;
+Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip, int variant) {
+  // A variant the bank does not have plays the clip itself.
+  std::string name = clip.name;
+  if (variant > 0 && clip.data().empty() && bank_.Find(VariantName(clip.name, static_cast<std::size_t>(variant))))
+    name = VariantName(clip.name, static_cast<std::size_t>(variant));
+  if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
   const AudioClip* source = &clip;
   std::shared_ptr<const AudioClip> fromBank;
   if (clip.data().empty()) {
-    fromBank = bank_.Find(clip.name);
+    fromBank = bank_.Find(name);
     source = fromBank.get();
   }
   Mix_Chunk* chunk = nullptr;
-  if (source && !source->data().empty()) {
+  if (const std::filesystem::path* file = bank_.RenderedFile(name)) {
+    chunk = Mix_LoadWAV(file->c_str());
+    if (!chunk) Debug::LogWarning("cannot load " + file->string() + ": " + Mix_GetError());
+  } else if (source && !source->data().empty()) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
@@ -71,8 +80,8 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
       else SDL_free(buffer);
     }
   }
-  if (!chunk) Debug::LogWarning("no sound for clip \"" + clip.name + "\": it plays silent");
-  chunks_[clip.name] = chunk;
+  if (!chunk) Debug::LogWarning("no sound for clip \"" + name + "\": it plays silent");
+  chunks_[name] = chunk;
   return chunk;
 }
 
@@ -84,7 +93,7 @@ float SdlAudioBackend::LengthOf(const AudioClip& clip) const {
 
 VoiceId SdlAudioBackend::Play(const AudioClip& clip, const PlayRequest& request) {
   const VoiceId id = next_++;
-  Mix_Chunk* chunk = ChunkFor(clip);
+  Mix_Chunk* chunk = ChunkFor(clip, request.variant);
   if (!chunk) return id;
   const int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
   // Every channel busy: this one-shot is dropped, as a mixer with a voice limit does.
@@ -116,10 +125,29 @@ void SdlAudioBackend::Resume(VoiceId voice) {
 
 void SdlAudioBackend::Stop(VoiceId voice) {
   if (const int c = ChannelOf(voice); c >= 0) {
+    Mix_Chunk* chunk = Mix_GetChunk(c);
     Mix_HaltChannel(c);
     channelOwner_[static_cast<std::size_t>(c)] = 0;
     voices_.erase(voice);
+    ReleaseIfLong(chunk);
   }
+}
+
+void SdlAudioBackend::ReleaseIfLong(Mix_Chunk* chunk) {
+  // A piece of music holds megabytes: only the one playing stays loaded.
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!chunk || !Mix_QuerySpec(&frequency, &format, &channels)) return;
+  const Uint32 frameBytes = static_cast<Uint32>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+  if (chunk->alen < static_cast<Uint32>(frequency) * frameBytes * LongClipSeconds) return;
+  for (int c = 0; c < Channels; ++c)
+    if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return;
+  for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
+    if (it->second == chunk) {
+      chunks_.erase(it);
+      Mix_FreeChunk(chunk);
+      return;
+    }
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {

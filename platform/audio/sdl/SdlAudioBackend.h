@@ -51,10 +51,13 @@ class SdlAudioBackend : public AudioBackend {
     int channel;
     float volume;
   };
-  Mix_Chunk* ChunkFor(const AudioClip& clip);
+  Mix_Chunk* ChunkFor(const AudioClip& clip, int variant);
   // The channel of a voice that still owns it, or -1.
   int ChannelOf(VoiceId voice) const;
   void ApplyVolume(int channel, float volume) const;
+  // Frees a long clip's chunk once no channel plays it.
+  void ReleaseIfLong(Mix_Chunk* chunk);
+  static constexpr unsigned LongClipSeconds = 10;
 
   SoundBank bank_;
   std::map<std::string, Mix_Chunk*> chunks_;  // by clip name, converted to the device's format

@@ -1,64 +1,19 @@
 #include "platform/audio/synth/SoundDescription.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/audio/synth/SongReader.h"
+#include "platform/audio/synth/SoundJsonReader.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <set>
-#include <sstream>
 
 namespace Engine {
 
 namespace {
 using nlohmann::json;
 
-struct Reader {
-  const std::string& source;
-
-  [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-    throw SoundDescriptionError(source + ": " + where + ": " + what);
-  }
-  void OnlyKeys(const json& j, const std::string& where, std::initializer_list<const char*> keys) const {
-    if (!j.is_object()) Fail(where, "must be an object");
-    const std::set<std::string> known(keys.begin(), keys.end());
-    for (const auto& [key, value] : j.items())
-      if (!known.count(key)) Fail(where + "/" + key, "is not a field of a sound");
-  }
-  float Number(const json& j, const std::string& where, const char* key, float fallback, float min, float max) const {
-    if (!j.contains(key)) return fallback;
-    const json& v = j[key];
-    if (!v.is_number()) Fail(where + "/" + key, "must be a number");
-    const float x = v.get<float>();
-    if (!std::isfinite(x) || x < min || x > max)
-      Fail(where + "/" + key, "must lie in " + std::to_string(min) + ".." + std::to_string(max));
-    return x;
-  }
-  Wave WaveOf(const json& j, const std::string& where) const {
-    if (!j.contains("wave")) return Wave::Square;
-    static const std::array<std::pair<const char*, Wave>, 5> waves{
-        {{"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw}, {"noise", Wave::Noise}}};
-    if (j["wave"].is_string())
-      for (const auto& [name, wave] : waves)
-        if (j["wave"] == name) return wave;
-    Fail(where + "/wave", "must be one of sine, square, triangle, saw, noise");
-  }
-  // The timbre shared by a note and a pattern's track.
-  Note Voice(const json& j, const std::string& where) const {
-    Note n;
-    n.wave = WaveOf(j, where);
-    n.duty = Number(j, where, "duty", 0.5f, 0.01f, 0.99f);
-    n.volume = Number(j, where, "volume", 1, 0, 4);
-    n.envelope.attack = Number(j, where, "attack", n.envelope.attack, 0, 10);
-    n.envelope.decay = Number(j, where, "decay", n.envelope.decay, 0, 10);
-    n.envelope.sustain = Number(j, where, "sustain", n.envelope.sustain, 0, 1);
-    n.envelope.release = Number(j, where, "release", n.envelope.release, 0, 10);
-    return n;
-  }
-};
-
-constexpr float kMaxSeconds = 120;  // a description is a short sound or a loop, never an album
+constexpr float kMaxSeconds = 180;  // a description is a short sound or a piece of music, never an album
+constexpr std::size_t kMaxVariants = 16;
 }  // namespace
 
 float NoteFrequency(std::string_view name) {
@@ -81,20 +36,28 @@ float NoteFrequency(std::string_view name) {
 }
 
 SoundDescription ParseSoundDescription(std::string_view text, const std::string& name, const std::string& source) {
-  const Reader r{source};
+  const SoundJsonReader r{source};
   json j;
   try {
     j = json::parse(text);
   } catch (const json::parse_error& e) {
     throw SoundDescriptionError(source + ": not JSON: " + e.what());
   }
-  r.OnlyKeys(j, "", {"length", "volume", "loop", "notes", "pattern"});
+  r.OnlyKeys(j, "", {"length", "volume", "loudness", "loop", "variants", "notes", "pattern", "song"});
   SoundDescription d;
   d.name = name;
   d.volume = r.Number(j, "", "volume", d.volume, 0, 1);
-  if (j.contains("loop")) {
-    if (!j["loop"].is_boolean()) r.Fail("/loop", "must be true or false");
-    d.loop = j["loop"].get<bool>();
+  if (j.contains("loudness")) d.loudness = r.Number(j, "", "loudness", 0, -60, -1);
+  d.loop = r.Flag(j, "", "loop", false);
+  if (j.contains("variants")) {
+    const json& v = j["variants"];
+    if (!v.is_array() || v.empty() || v.size() > kMaxVariants)
+      r.Fail("/variants", "must be a list of 1 to " + std::to_string(kMaxVariants) + " pitch offsets in semitones");
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (!v[i].is_number() || !std::isfinite(v[i].get<float>()) || std::abs(v[i].get<float>()) > 24)
+        r.Fail("/variants/" + std::to_string(i), "must be a number of semitones in -24..24");
+      d.variants.push_back(v[i].get<float>());
+    }
   }
   float end = 0;
   if (j.contains("notes")) {
@@ -102,7 +65,7 @@ SoundDescription ParseSoundDescription(std::string_view text, const std::string&
     for (std::size_t i = 0; i < j["notes"].size(); ++i) {
       const json& nj = j["notes"][i];
       const std::string where = "/notes/" + std::to_string(i);
-      r.OnlyKeys(nj, where, {"wave", "frequency", "frequencyEnd", "duty", "start", "length", "volume", "attack", "decay", "sustain", "release"});
+      r.OnlyKeys(nj, where, {BALTRIX_SOUND_VOICE_KEYS, "frequency", "frequencyEnd", "start", "length"});
       Note n = r.Voice(nj, where);
       n.frequency = r.Number(nj, where, "frequency", 440, 1, 20000);
       n.frequencyEnd = r.Number(nj, where, "frequencyEnd", n.frequency, 1, 20000);
@@ -112,52 +75,36 @@ SoundDescription ParseSoundDescription(std::string_view text, const std::string&
       d.notes.push_back(n);
     }
   }
-  if (j.contains("pattern")) {
-    const json& p = j["pattern"];
-    r.OnlyKeys(p, "/pattern", {"bpm", "stepsPerBeat", "tracks"});
-    const float bpm = r.Number(p, "/pattern", "bpm", 120, 20, 400);
-    const float steps = r.Number(p, "/pattern", "stepsPerBeat", 2, 1, 16);
-    const float step = 60.0f / bpm / steps;
-    if (!p.contains("tracks") || !p["tracks"].is_array()) r.Fail("/pattern/tracks", "must be a list");
-    for (std::size_t t = 0; t < p["tracks"].size(); ++t) {
-      const json& tj = p["tracks"][t];
-      const std::string where = "/pattern/tracks/" + std::to_string(t);
-      r.OnlyKeys(tj, where, {"wave", "duty", "volume", "attack", "decay", "sustain", "release", "gate", "notes"});
-      const Note voice = r.Voice(tj, where);
-      const float gate = r.Number(tj, where, "gate", 0.8f, 0.05f, 1);
-      if (!tj.contains("notes") || !tj["notes"].is_string()) r.Fail(where + "/notes", "must be a text of note names");
-      // Note names on the beat grid: "." rests, "-" holds this track's sounding note one step
-      // longer, "x" is a hit (for noise drums, where the pitch does not matter).
-      std::istringstream in(tj["notes"].get<std::string>());
-      std::string word;
-      int index = 0;
-      std::size_t sounding = SIZE_MAX;
-      for (; in >> word; ++index) {
-        if (word == ".") {
-          sounding = SIZE_MAX;
-          continue;
-        }
-        if (word == "-") {
-          if (sounding != SIZE_MAX) d.notes[sounding].length += step;
-          continue;
-        }
-        Note n = voice;
-        try {
-          n.frequency = n.frequencyEnd = word == "x" ? 1000.0f : NoteFrequency(word);
-        } catch (const SoundDescriptionError& e) {
-          r.Fail(where + "/notes", e.what());
-        }
-        n.start = static_cast<float>(index) * step;
-        n.length = step * gate;
-        sounding = d.notes.size();
-        d.notes.push_back(n);
-      }
-      end = std::max(end, static_cast<float>(index) * step);
-    }
-  }
+  if (j.contains("pattern")) end = std::max(end, ReadPattern(r, j["pattern"], d.notes));
+  if (j.contains("song")) end = std::max(end, ReadSong(r, j["song"], d.notes));
+  if (end > kMaxSeconds) r.Fail("", "lasts " + std::to_string(end) + " s, more than a sound may");
   d.length = r.Number(j, "", "length", end, 0.001f, kMaxSeconds);
-  if (d.notes.empty()) r.Fail("", "has no notes: a sound needs \"notes\" or a \"pattern\"");
+  if (d.notes.empty()) r.Fail("", "has no notes: a sound needs \"notes\", a \"pattern\" or a \"song\"");
   return d;
+}
+
+SoundDescription Transposed(const SoundDescription& sound, float semitones, std::string name) {
+  SoundDescription d = sound;
+  d.name = std::move(name);
+  d.variants.clear();
+  const float ratio = std::pow(2.0f, semitones / 12.0f);
+  for (Note& n : d.notes) {
+    n.frequency *= ratio;
+    n.frequencyEnd *= ratio;
+    n.filter.cutoff = std::min(n.filter.cutoff * ratio, 20000.0f);
+    n.filter.cutoffEnd = std::min(n.filter.cutoffEnd * ratio, 20000.0f);
+  }
+  return d;
+}
+
+std::string VariantName(std::string_view name, std::size_t index) { return std::string(name) + "#" + std::to_string(index); }
+
+std::vector<SoundDescription> ClipsOf(const SoundDescription& sound) {
+  std::vector<SoundDescription> clips{sound};
+  clips.front().variants.clear();
+  for (std::size_t i = 0; i < sound.variants.size(); ++i)
+    clips.push_back(Transposed(sound, sound.variants[i], VariantName(sound.name, i + 1)));
+  return clips;
 }
 
 }  // namespace Engine
