@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace Engine {
 
@@ -305,9 +306,18 @@ SaveBatch::SaveBatch(PrefsStore* store) : store_(store), exceptions_(std::uncaug
 }
 
 SaveBatch::~SaveBatch() {
-  if (!store_ || --store_->batches_ > 0 || !store_->batchSaves_) return;
-  store_->batchSaves_ = false;
-  if (std::uncaught_exceptions() == exceptions_) store_->SaveNow();
+  if (std::uncaught_exceptions() == exceptions_) {
+    End();
+  } else if (store_ && --store_->batches_ == 0) {
+    store_->batchSaves_ = false;
+  }
+}
+
+bool SaveBatch::End() {
+  PrefsStore* store = std::exchange(store_, nullptr);
+  if (!store || --store->batches_ > 0 || !store->batchSaves_) return true;
+  store->batchSaves_ = false;
+  return store->SaveNow();
 }
 
 }  // namespace Engine

@@ -98,6 +98,9 @@ class SaveBatch {
   SaveBatch(const SaveBatch&) = delete;
   SaveBatch& operator=(const SaveBatch&) = delete;
 
+  // Ends it now; the outermost one's save tells how it went (true when it had nothing to do).
+  bool End();
+
  private:
   PrefsStore* store_;
   int exceptions_;
