@@ -211,10 +211,12 @@ TEST_F(PrefsFile, AFileThatCannotBeSavedToStaysWhereItIs) {
     const char* name;
     FaultVfs::Plan faults;
     bool readable;
+    bool rollbackJournal = false;  // a file not yet in write-ahead logging
   };
   const Case cases[] = {
       {"disk I/O error", {.failReads = true}, false},
       {"no write-ahead log", {.noSharedMemory = true}, false},
+      {"no write-ahead log to set up", {.noSharedMemory = true}, true, true},
       {"permission denied", {.cannotOpen = true}, false},
       {"read-only file", {.readOnly = true}, true},
   };
@@ -226,6 +228,7 @@ TEST_F(PrefsFile, AFileThatCannotBeSavedToStaysWhereItIs) {
       s.SetInt("Player_Gold", 1234);
       ASSERT_TRUE(s.Save());
     }
+    if (c.rollbackJournal) SqliteDb(file.string(), SQLITE_OPEN_READWRITE).Exec("PRAGMA journal_mode=DELETE");
     const std::string bytes = ReadFile(file);
     LogCapture log;
     {
