@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <utility>
@@ -85,8 +86,8 @@ std::optional<std::int32_t> StoredInt(const SqliteStatement& s, const std::strin
     warn("missing");
     return std::nullopt;
   }
-  // Out of range for a double (ec result_out_of_range) gives the infinity of its sign here.
-  if (ec == std::errc::result_out_of_range) v = text.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+  // Past a double's range: strtod gives the infinity of its sign, or 0 for a tiny one.
+  if (ec == std::errc::result_out_of_range) v = std::strtod(text.c_str(), nullptr);
   const std::int32_t clamped =
       v <= kMin ? kMin : v >= kMax ? kMax : static_cast<std::int32_t>(std::trunc(v));
   warn(std::to_string(clamped));
@@ -296,10 +297,6 @@ bool PrefsStore::SaveNow() {
   clearAll_ = false;
   return true;
 }
-
-}  // namespace Engine
-
-namespace Engine {
 
 SaveBatch::SaveBatch(PrefsStore* store) : store_(store), exceptions_(std::uncaught_exceptions()) {
   if (store_) ++store_->batches_;

@@ -270,6 +270,7 @@ TEST_F(PrefsFile, IntKeysOutside32BitsOrHoldingTextAreWarnedAboutAndClamped) {
       {"'123'", 123, true},
       {"'99999999999'", INT_MAX, true},
       {"'-1e400'", INT_MIN, true},
+      {"'1e-400'", 0, true},
       {"7.9", 7, true},
       {"'abc'", -1, true},
       {"NULL", -1, true},
