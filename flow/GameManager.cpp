@@ -58,7 +58,9 @@ void GameManager::SetPlayerData() {
   PlayerPrefs::SetString(KeyChargingStartTime, AP_ChargingStartTime);
   PlayerPrefs::SetInt(KeyVibrateSwitch, VibrateSwitch ? 1 : 0);
   PlayerPrefs::SetInt(KeySoundSwitch, SoundSwitch ? 1 : 0);
-  if (!PlayerPrefs::Save()) Engine::Debug::LogError("GameManager: the player profile could not be saved");
+  // The store tells of a failure itself: once when it opens a file it cannot save to, and at
+  // each write that fails.
+  PlayerPrefs::Save();
 }
 
 std::shared_ptr<Table_Stage> GameManager::CurrentStageOf(std::int32_t stage) const {

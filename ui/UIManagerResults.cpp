@@ -6,6 +6,7 @@
 #include "gameplay/pool/PoolManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/review/NorrikRequestReviewController.h"
@@ -116,6 +117,7 @@ void UIManager::OnClickChapterReward_AD() {
 void UIManager::OnStageClearAndNextStage() {
   GameManager* game = GameManager::Instance();
   const TableManager* tables = TableManager::Instance();
+  const Engine::SaveBatch nextStage;  // the reward and, at a chapter's start, the point spent
   game->SelectedStage += 1;
   // Past the last layout (or the last stage record, should the two lists differ) play starts over.
   const std::size_t playable = std::min(tables->MapData.StageDeployList.size(), StageCount());
@@ -157,6 +159,7 @@ void UIManager::OnGoHome() {
   GameManager* game = GameManager::Instance();
   const TableManager* tables = TableManager::Instance();
   if (!game || !tables) return;
+  const Engine::SaveBatch home;  // the progress and the review request's counters
   game->IsPlaying = false;
   game->PlayerStage = std::max(game->PlayerStage, game->SelectedStage);
   game->PlayerStage = tables->GetStartStageData(game->PlayerStage)->DATA_INDEX;

@@ -109,8 +109,13 @@ Session::Session(const Options& options, QuitSignals& signals)
     : signals_(signals),
       dataDir_(PreparedDataDir(options)),
       seed_(SeedFor(options)),
-      prefs_(dataDir_ / Engine::PrefsStore::kFileName),
+      dataLock_(dataDir_),
+      prefs_(dataDir_ / Engine::PrefsStore::kFileName,
+             dataLock_.heldElsewhere() ? Engine::PrefsStore::Access::kReadOnly : Engine::PrefsStore::Access::kSave),
       runner_(world_, signals) {
+  if (dataLock_.heldElsewhere())
+    Engine::Debug::LogError("another copy of the game is running on " + dataDir_.string() +
+                            "; this one plays on without saving progress");
   RunMode mode = ChooseRunMode(options.mode, DisplayReachable());
   world_.Service<Engine::AnalyticsSink>().file = dataDir_ / Engine::AnalyticsSink::kFileName;
   if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
@@ -123,7 +128,8 @@ Session::Session(const Options& options, QuitSignals& signals)
       std::async(onScreen ? std::launch::async : std::launch::deferred, [this, &options, onScreen] {
         world_.MakeCurrent();
         prefs_.MakeCurrent();
-        world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
+        if (!dataLock_.heldElsewhere())
+          world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
         LoadStartScene(world_, options);
         if (onScreen) Engine::BuildUIDrawList(world_);
       });
@@ -158,8 +164,11 @@ Session::~Session() = default;
 bool Session::Quit() {
   if (quit_) return true;
   quit_ = true;
+  // What the quit event stores goes in one save with whatever is still pending.
+  Engine::SaveBatch quitting(&prefs_);
   world_.SendApplicationQuit();
-  return prefs_.Save();
+  prefs_.Save();
+  return quitting.End();
 }
 
 int Session::Run() {
