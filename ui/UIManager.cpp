@@ -5,6 +5,7 @@
 #include "data/tables/TableManager.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/StageRecords.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Methods.h"
@@ -40,7 +41,7 @@ bool IsShown(const Engine::Ref<Engine::GameObject>& object) {
 
 void UIManager::AllPanelDisactive() {
   for (const Obj* panel : {&Title_Panel, &AP_Panel, &Shop_Panel, &InGame_Panel, &SResult_Panel, &CResult_Panel,
-                           &Pause_Panel})
+                           &Pause_Panel, &End_Panel})
     SetShown(*panel, false);
   if (NorrikTweenScale* bob = Shop_BallBob.get()) {
     bob->SetEnabled(false);
@@ -92,10 +93,12 @@ void UIManager::PayGold(std::int32_t amount, std::function<void()> then) {
                                      : Engine::Vector3{};
     coins->GoldExpandStart(icon, Top_GoldText.get(), game->Player_Gold, amount, std::move(then));
     game->Player_Gold += amount;
+    StageRecords::AddGoldEarned(amount);
     return;
   }
   // A scene without the coin burst pays at once and goes on.
   game->Player_Gold += amount;
+  StageRecords::AddGoldEarned(amount);
   RefreshTopUI();
   if (then) then();
 }
@@ -160,6 +163,23 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   Field(v, "Spr_SoundOff", Spr_SoundOff);
   Field(v, "Spr_VibrateOn", Spr_VibrateOn);
   Field(v, "Spr_VibrateOff", Spr_VibrateOff);
+  Field(v, "InGame_StageTxt", InGame_StageTxt);
+  Field(v, "SResult_StageTxt", SResult_StageTxt);
+  Field(v, "CResult_StageTxt", CResult_StageTxt);
+  Field(v, "SResult_BestTxt", SResult_BestTxt);
+  Field(v, "CResult_BestTxt", CResult_BestTxt);
+  Field(v, "SResult_NewBest", SResult_NewBest);
+  Field(v, "CResult_NewBest", CResult_NewBest);
+  Field(v, "Title_StageDots", Title_StageDots);
+  Field(v, "Title_LockTxt", Title_LockTxt);
+  Field(v, "DotClearedColor", DotClearedColor);
+  Field(v, "DotCurrentColor", DotCurrentColor);
+  Field(v, "DotLockedColor", DotLockedColor);
+  Field(v, "End_Panel", End_Panel);
+  Field(v, "End_TotalsTxt", End_TotalsTxt);
+  Field(v, "Txt_LockedChapter", Txt_LockedChapter);
+  Field(v, "Txt_Best", Txt_Best);
+  Field(v, "Txt_EndTotals", Txt_EndTotals);
   Field(v, "Indicator_Panel", Indicator_Panel);
   Field(v, "Blcok_Panel", Blcok_Panel);
   Field(v, "RedColor", RedColor);
@@ -219,6 +239,9 @@ void UIManager::Methods(Engine::MethodVisitor& m) {
   Method(m, "OnClickPause_VibrateControl", &U::OnClickPause_VibrateControl);
   Method(m, "OnPauseUI_Setting", &U::OnPauseUI_Setting);
   Method(m, "OnClickBack", &U::OnClickBack);
+  Method(m, "StageLabel", &U::StageLabel);
+  Method(m, "OnEndingUI_Setting", &U::OnEndingUI_Setting);
+  Method(m, "OnClickEndingClose", &U::OnClickEndingClose);
 }
 
 }  // namespace Baltrix

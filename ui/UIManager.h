@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -90,6 +91,27 @@ class UIManager : public MonoSingleton<UIManager> {
   std::string Spr_SoundOff;
   std::string Spr_VibrateOn;
   std::string Spr_VibrateOff;
+  // Where the player is: the stage label ("3-2") in play and on the results, the chapter's
+  // stages as dots on the title with what opens a locked chapter, a stage's best result.
+  R<Engine::Text> InGame_StageTxt;
+  R<Engine::Text> SResult_StageTxt;
+  R<Engine::Text> CResult_StageTxt;
+  R<Engine::Text> SResult_BestTxt;
+  R<Engine::Text> CResult_BestTxt;
+  Obj SResult_NewBest;
+  Obj CResult_NewBest;
+  std::vector<R<Engine::Image>> Title_StageDots;
+  R<Engine::Text> Title_LockTxt;
+  Engine::Color DotClearedColor{1, 0.78f, 0.24f, 1};
+  Engine::Color DotCurrentColor{1, 1, 1, 1};
+  Engine::Color DotLockedColor{0.23f, 0.3f, 0.52f, 1};
+  // The ending after the campaign's last stage: totals and credits over the title.
+  Obj End_Panel;
+  R<Engine::Text> End_TotalsTxt;
+  // Texts of these screens ("{0}"... filled in), set in the scene.
+  std::string Txt_LockedChapter;  // "Clear chapter {0}"
+  std::string Txt_Best;           // best gold {0}, launches {1}
+  std::string Txt_EndTotals;      // gold {0}, stages {1} of {2}, time {3}
   // Overlays switched by other parts of the game.
   Obj Indicator_Panel;
   Obj Blcok_Panel;
@@ -162,6 +184,15 @@ class UIManager : public MonoSingleton<UIManager> {
   // would (pause/settings, action points, shop); on the title and the results it does nothing.
   void OnClickBack();
 
+  // Where the player is.
+  std::string StageLabel(std::int32_t stage) const;
+  void RefreshChapterProgress();
+  // Shows the stage's best result, keeping this round's when it beats it; true when it did.
+  bool ShowBestResult(Engine::Text* label, const Engine::Ref<Engine::GameObject>& newBest);
+  // The ending's totals, shown over the title once the campaign's last stage was cleared.
+  void OnEndingUI_Setting();
+  void OnClickEndingClose();
+
   // A game sent to the background while playing pauses, as on a phone.
   void OnApplicationFocus(bool hasFocus) override;
   void Fields(Engine::FieldVisitor& v) override;
@@ -176,9 +207,12 @@ class UIManager : public MonoSingleton<UIManager> {
   // The chapter label and start button of the title for SelectedStage.
   void RefreshSelection();
   void SetPauseIcons();
+  // After the chapter reward: home, then the ending when the campaign's last stage was cleared.
+  void FinishChapter();
   std::int32_t CurrentRevivePrice() const;
 
   Engine::RoutineHandle chargingRoutine_;
+  bool endingDue_ = false;  // the campaign's last stage was just cleared
 };
 
 // Interactable switch of a button that may be missing from a layout.

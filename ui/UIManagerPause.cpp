@@ -71,7 +71,10 @@ bool Showing(const Engine::Ref<Engine::GameObject>& panel) { return panel && pan
 void UIManager::OnClickBack() {
   // Nothing goes back under the input blocker or the waiting indicator, as no button can be hit.
   if (Showing(Blcok_Panel) || Showing(Indicator_Panel)) return;
-  if (Showing(Pause_Panel)) {
+  if (Showing(End_Panel)) {
+    OnPlayButtonSound();
+    OnClickEndingClose();
+  } else if (Showing(Pause_Panel)) {
     OnPlayButtonSound();
     OnClickPauseClose();
   } else if (Showing(AP_Panel)) {
