@@ -49,6 +49,15 @@ class SoundManager : public MonoSingleton<SoundManager> {
   Engine::Ref<Engine::AudioSource> Audio_BGM;
   Engine::Ref<Engine::AudioSource> Audio_SFX;
   std::vector<std::shared_ptr<Engine::AudioClip>> SoundResources;
+  // The player's volumes (0..1) of the music and of the effects, kept in the preference store
+  // beside the profile and applied at once on top of the sources' own volumes. The sound switch
+  // and the master mute still silence everything.
+  float MusicVolume = 1;
+  float EffectsVolume = 1;
+  static constexpr const char* MusicVolumeKey = "MusicVolume";
+  static constexpr const char* EffectsVolumeKey = "EffectsVolume";
+  void SetMusicVolume(float volume);
+  void SetEffectsVolume(float volume);
 
   // Plays the music when the sound switch is on, pauses it otherwise.
   void OnCheckAndPlay_BGM();
@@ -64,6 +73,11 @@ class SoundManager : public MonoSingleton<SoundManager> {
   void Start() override;
   void Fields(Engine::FieldVisitor& v) override;
   void Methods(Engine::MethodVisitor& m) override;
+
+ private:
+  void ApplyVolumes();
+  float musicBase_ = 1;
+  float effectsBase_ = 1;
 };
 
 }  // namespace Baltrix

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/CommaText.h"
 #include "ui/NorrikRewardController_3D.h"
@@ -180,6 +181,17 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   Field(v, "Txt_LockedChapter", Txt_LockedChapter);
   Field(v, "Txt_Best", Txt_Best);
   Field(v, "Txt_EndTotals", Txt_EndTotals);
+  Field(v, "Pause_RestartBtn", Pause_RestartBtn);
+  Field(v, "Pause_QuitBtn", Pause_QuitBtn);
+  Field(v, "Confirm_Panel", Confirm_Panel);
+  Field(v, "Confirm_Txt", Confirm_Txt);
+  Field(v, "Options_Panel", Options_Panel);
+  Field(v, "Options_MusicSlider", Options_MusicSlider);
+  Field(v, "Options_EffectsSlider", Options_EffectsSlider);
+  Field(v, "Options_FullscreenTxt", Options_FullscreenTxt);
+  Field(v, "Txt_ConfirmGiveUp", Txt_ConfirmGiveUp);
+  Field(v, "Txt_On", Txt_On);
+  Field(v, "Txt_Off", Txt_Off);
   Field(v, "Indicator_Panel", Indicator_Panel);
   Field(v, "Blcok_Panel", Blcok_Panel);
   Field(v, "RedColor", RedColor);
@@ -240,6 +252,17 @@ void UIManager::Methods(Engine::MethodVisitor& m) {
   Method(m, "OnPauseUI_Setting", &U::OnPauseUI_Setting);
   Method(m, "OnClickBack", &U::OnClickBack);
   Method(m, "StageLabel", &U::StageLabel);
+  Method(m, "OnClickPause_AskGoHome", &U::OnClickPause_AskGoHome);
+  Method(m, "OnClickConfirm_Yes", &U::OnClickConfirm_Yes);
+  Method(m, "OnClickConfirm_No", &U::OnClickConfirm_No);
+  Method(m, "CanRestartFree", &U::CanRestartFree);
+  Method(m, "OnClickPause_Restart", &U::OnClickPause_Restart);
+  Method(m, "OnClickQuit", &U::OnClickQuit);
+  Method(m, "OnClickOptionsOpen", &U::OnClickOptionsOpen);
+  Method(m, "OnClickOptionsClose", &U::OnClickOptionsClose);
+  Method(m, "OnChangeMusicVolume", &U::OnChangeMusicVolume);
+  Method(m, "OnChangeEffectsVolume", &U::OnChangeEffectsVolume);
+  Method(m, "OnClickFullscreen", &U::OnClickFullscreen);
   Method(m, "OnEndingUI_Setting", &U::OnEndingUI_Setting);
   Method(m, "OnClickEndingClose", &U::OnClickEndingClose);
 }

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class Button;
+class Slider;
 class Image;
 class RectTransform;
 class Text;
@@ -112,6 +113,20 @@ class UIManager : public MonoSingleton<UIManager> {
   std::string Txt_LockedChapter;  // "Clear chapter {0}"
   std::string Txt_Best;           // best gold {0}, launches {1}
   std::string Txt_EndTotals;      // gold {0}, stages {1} of {2}, time {3}
+  // More of the pause and settings panel: a restart where it costs nothing, a question before
+  // giving up a chapter, QUIT on the title's settings, and the options (volumes, fullscreen,
+  // hints, keys).
+  R<Engine::Button> Pause_RestartBtn;  // in play; pressable only where restarting is free
+  Obj Pause_QuitBtn;
+  Obj Confirm_Panel;
+  R<Engine::Text> Confirm_Txt;
+  Obj Options_Panel;
+  R<Engine::Slider> Options_MusicSlider;
+  R<Engine::Slider> Options_EffectsSlider;
+  R<Engine::Text> Options_FullscreenTxt;
+  std::string Txt_ConfirmGiveUp;  // chapter {0}
+  std::string Txt_On;
+  std::string Txt_Off;
   // Overlays switched by other parts of the game.
   Obj Indicator_Panel;
   Obj Blcok_Panel;
@@ -180,6 +195,21 @@ class UIManager : public MonoSingleton<UIManager> {
   void OnClickPause_SoundControl();
   void OnClickPause_VibrateControl();
   void OnPauseUI_Setting();
+  // HOME in play asks first: going home gives up the chapter (its stages start over and entering
+  // it again costs an action point).
+  void OnClickPause_AskGoHome();
+  void OnClickConfirm_Yes();
+  void OnClickConfirm_No();
+  // Shown only where it costs nothing: in play, past a chapter's first stage.
+  bool CanRestartFree() const;
+  void OnClickPause_Restart();
+  // Saves the profile and ends the game.
+  void OnClickQuit();
+  void OnClickOptionsOpen();
+  void OnClickOptionsClose();
+  void OnChangeMusicVolume(float volume);
+  void OnChangeEffectsVolume(float volume);
+  void OnClickFullscreen();
   // Escape or a gamepad's B: pauses a round, or closes the panel on top as its close button
   // would (pause/settings, action points, shop); on the title and the results it does nothing.
   void OnClickBack();
