@@ -263,6 +263,7 @@ void UIManager::Methods(Engine::MethodVisitor& m) {
   Method(m, "OnChangeMusicVolume", &U::OnChangeMusicVolume);
   Method(m, "OnChangeEffectsVolume", &U::OnChangeEffectsVolume);
   Method(m, "OnClickFullscreen", &U::OnClickFullscreen);
+  Method(m, "OnClickReplayHints", &U::OnClickReplayHints);
   Method(m, "OnEndingUI_Setting", &U::OnEndingUI_Setting);
   Method(m, "OnClickEndingClose", &U::OnClickEndingClose);
 }

@@ -210,6 +210,8 @@ class UIManager : public MonoSingleton<UIManager> {
   void OnChangeMusicVolume(float volume);
   void OnChangeEffectsVolume(float volume);
   void OnClickFullscreen();
+  // The first steps' hints show again, each once.
+  void OnClickReplayHints();
   // Escape or a gamepad's B: pauses a round, or closes the panel on top as its close button
   // would (pause/settings, action points, shop); on the title and the results it does nothing.
   void OnClickBack();

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "ui/HintGuide.h"
 #include "ui/TextFormat.h"
 #include "ui/UIManager.h"
 
@@ -70,5 +71,7 @@ void UIManager::OnClickFullscreen() {
   app.fullscreen = !app.fullscreen;
   SetText(Options_FullscreenTxt.get(), app.fullscreen ? Txt_On : Txt_Off);
 }
+
+void UIManager::OnClickReplayHints() { HintGuide::ReplayAll(); }
 
 }  // namespace Baltrix
