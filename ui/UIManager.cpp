@@ -189,6 +189,10 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   Field(v, "Options_MusicSlider", Options_MusicSlider);
   Field(v, "Options_EffectsSlider", Options_EffectsSlider);
   Field(v, "Options_FullscreenTxt", Options_FullscreenTxt);
+  Field(v, "Options_KeyAimLeftTxt", Options_KeyAimLeftTxt);
+  Field(v, "Options_KeyAimRightTxt", Options_KeyAimRightTxt);
+  Field(v, "Options_KeyLaunchTxt", Options_KeyLaunchTxt);
+  Field(v, "Txt_PressAKey", Txt_PressAKey);
   Field(v, "Txt_ConfirmGiveUp", Txt_ConfirmGiveUp);
   Field(v, "Txt_On", Txt_On);
   Field(v, "Txt_Off", Txt_Off);
@@ -264,6 +268,8 @@ void UIManager::Methods(Engine::MethodVisitor& m) {
   Method(m, "OnChangeEffectsVolume", &U::OnChangeEffectsVolume);
   Method(m, "OnClickFullscreen", &U::OnClickFullscreen);
   Method(m, "OnClickReplayHints", &U::OnClickReplayHints);
+  Method(m, "OnClickRebindKey", &U::OnClickRebindKey);
+  Method(m, "RefreshKeyLabels", &U::RefreshKeyLabels);
   Method(m, "OnEndingUI_Setting", &U::OnEndingUI_Setting);
   Method(m, "OnClickEndingClose", &U::OnClickEndingClose);
 }

@@ -124,6 +124,11 @@ class UIManager : public MonoSingleton<UIManager> {
   R<Engine::Slider> Options_MusicSlider;
   R<Engine::Slider> Options_EffectsSlider;
   R<Engine::Text> Options_FullscreenTxt;
+  // The key buttons' labels: turn left, turn right, launch.
+  R<Engine::Text> Options_KeyAimLeftTxt;
+  R<Engine::Text> Options_KeyAimRightTxt;
+  R<Engine::Text> Options_KeyLaunchTxt;
+  std::string Txt_PressAKey;
   std::string Txt_ConfirmGiveUp;  // chapter {0}
   std::string Txt_On;
   std::string Txt_Off;
@@ -210,6 +215,9 @@ class UIManager : public MonoSingleton<UIManager> {
   void OnChangeMusicVolume(float volume);
   void OnChangeEffectsVolume(float volume);
   void OnClickFullscreen();
+  // A key button: its label asks for a key, and the next key pressed is bound (MenuFocus).
+  void OnClickRebindKey(const std::string& action);
+  void RefreshKeyLabels();
   // The first steps' hints show again, each once.
   void OnClickReplayHints();
   // Escape or a gamepad's B: pauses a round, or closes the panel on top as its close button

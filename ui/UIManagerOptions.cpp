@@ -8,7 +8,10 @@
 #include "platform/core/World.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "flow/KeyBindings.h"
+#include "platform/core/Log.h"
 #include "ui/HintGuide.h"
+#include "ui/MenuFocus.h"
 #include "ui/TextFormat.h"
 #include "ui/UIManager.h"
 
@@ -53,6 +56,7 @@ void UIManager::OnClickOptionsOpen() {
     if (Engine::Slider* effects = Options_EffectsSlider.get()) effects->SetValueWithoutNotify(sound->EffectsVolume);
   }
   SetText(Options_FullscreenTxt.get(), world().Service<Engine::Application>().fullscreen ? Txt_On : Txt_Off);
+  RefreshKeyLabels();
   SetShown(Options_Panel, true);
 }
 
@@ -73,5 +77,26 @@ void UIManager::OnClickFullscreen() {
 }
 
 void UIManager::OnClickReplayHints() { HintGuide::ReplayAll(); }
+
+void UIManager::RefreshKeyLabels() {
+  SetText(Options_KeyAimLeftTxt.get(), KeyBindings::Primary(KeyAction::AimLeft));
+  SetText(Options_KeyAimRightTxt.get(), KeyBindings::Primary(KeyAction::AimRight));
+  SetText(Options_KeyLaunchTxt.get(), KeyBindings::Primary(KeyAction::Launch));
+}
+
+void UIManager::OnClickRebindKey(const std::string& action) {
+  const std::optional<KeyAction> which = KeyBindings::ActionNamed(action);
+  MenuFocus* focus = world().FindObjectOfType<MenuFocus>();
+  if (!which || !focus) {
+    Engine::Debug::LogError("no key to bind for \"" + action + "\"");
+    return;
+  }
+  RefreshKeyLabels();
+  Engine::Text* label = *which == KeyAction::AimLeft    ? Options_KeyAimLeftTxt.get()
+                        : *which == KeyAction::AimRight ? Options_KeyAimRightTxt.get()
+                                                        : Options_KeyLaunchTxt.get();
+  SetText(label, Txt_PressAKey);
+  focus->CaptureKeyFor(*which);
+}
 
 }  // namespace Baltrix
