@@ -45,8 +45,8 @@ void UIManager::OnTitleUI_Setting() {
 void UIManager::OnInGameUI_Setting() {
   AllPanelDisactive();
   SetShown(InGame_Panel, true);
-  if (const GameManager* game = GameManager::Instance(); game && game->CurrentStageData)
-    SetText(InGame_StageTxt.get(), StageLabel(game->CurrentStageData->DATA_INDEX));
+  if (const GameManager* game = GameManager::Instance(); game && TableManager::Instance())
+    SetText(InGame_StageTxt.get(), StageLabel(game->SelectedStage));
   if (CameraManager* camera = CameraManager::Instance()) camera->OnInGameCameraSetting();
   RefreshTopUI();
 }
