@@ -123,6 +123,7 @@ void GameManager::Fields(Engine::FieldVisitor& v) {
   Engine::Field(v, "SelectedStage", SelectedStage);
   Engine::Field(v, "AcquireGold", AcquireGold);
   Engine::Field(v, "ReviveCount", ReviveCount);
+  Engine::Field(v, "LaunchCount", LaunchCount);
   Engine::Field(v, "IsVictory", IsVictory);
   Engine::Field(v, "IsPlaying", IsPlaying);
   Engine::Field(v, "VibrateSwitch", VibrateSwitch);

@@ -39,6 +39,7 @@ void UIManager::OnTitleUI_Setting() {
     game->SelectedStage = game->PlayerStage;
     tables->SampleMapNotTweenSetting(static_cast<ThemaColor>(game->SelectedThema));
     SetText(Title_StageText.get(), ChapterLabel(stage));
+    RefreshChapterProgress();
   }
   RefreshTopUI();
 }
@@ -46,6 +47,8 @@ void UIManager::OnTitleUI_Setting() {
 void UIManager::OnInGameUI_Setting() {
   AllPanelDisactive();
   SetShown(InGame_Panel, true);
+  if (const GameManager* game = GameManager::Instance(); game && TableManager::Instance())
+    SetText(InGame_StageTxt.get(), StageLabel(game->SelectedStage));
   if (CameraManager* camera = CameraManager::Instance()) camera->OnInGameCameraSetting();
   RefreshTopUI();
 }
@@ -114,6 +117,7 @@ void UIManager::RefreshSelection() {
   game->CurrentStageData = tables->StageList->at(static_cast<std::size_t>(game->SelectedStage));
   if (Title_GameStartBtn) Title_GameStartBtn->gameObject().SetActive(game->PlayerStage >= game->SelectedStage);
   SetText(Title_StageText.get(), ChapterLabel(*game->CurrentStageData));
+  RefreshChapterProgress();
 }
 
 void UIManager::OnClickAP_Panel_Open() {

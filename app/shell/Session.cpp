@@ -5,6 +5,7 @@
 #include "app/shell/RunMode.h"
 #include "app/shell/StageJump.h"
 #include "app/shell/StartScene.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/os/DataDir.h"
 #include "platform/os/UrlOpener.h"
@@ -177,7 +178,9 @@ int Session::Run() {
     if (script_)
       code = RunScript();
     else if (display_ && !display_->offscreen())
-      display_->Run([this] { return !signals_.Received() && !console_.quitRequested(); });
+      display_->Run([this] {
+        return !signals_.Received() && !console_.quitRequested() && !world_.Service<Engine::Application>().quitRequested();
+      });
     else
       runner_.RunPaced();
   } catch (const std::exception& e) {
@@ -191,7 +194,8 @@ int Session::Run() {
 }
 
 int Session::RunScript() {
-  while (!console_.quitRequested() && !signals_.Received() && !(display_ && display_->closed())) {
+  while (!console_.quitRequested() && !signals_.Received() && !(display_ && display_->closed()) &&
+         !world_.Service<Engine::Application>().quitRequested()) {
     const auto line = script_->Next();
     if (!line) break;
     if (const auto reply = console_.Execute(*line)) {

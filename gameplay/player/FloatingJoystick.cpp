@@ -1,6 +1,7 @@
 #include "gameplay/player/FloatingJoystick.h"
 
 #include "flow/GameManager.h"
+#include "gameplay/player/KeyboardAim.h"
 #include "gameplay/player/PlayerController.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
@@ -69,6 +70,8 @@ void FloatingJoystick::OnPointerUp(const Engine::PointerEvent& e) {
 
 void FloatingJoystick::Update() {
   if (!IsPlaying()) return;
+  // While the keys aim, the line is theirs.
+  if (const auto* keys = world().FindObjectOfType<KeyboardAim>(); keys && keys->Aiming) return;
   auto* ball = PlayerController::Instance();
   if (!ball || !ball->PathLineObject || !ball->PathLineObject->activeSelf()) return;
   ComputeLinePoints(ball->transform().position(), Horizontal(), Vertical());
