@@ -8,7 +8,6 @@
 #include "gameplay/pool/PoolManager.h"
 #include "gameplay/tracks/TrackDeploy.h"
 #include "platform/core/Log.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/MeshCombiner.h"
 #include "platform/render/MeshFilter.h"
@@ -65,7 +64,8 @@ struct MergeGroup {
 };
 
 // Merges the group into one cube-primitive object under the stage root and switches the
-// individual pieces off.
+// individual pieces off. The merged object has no collider: a unit box at the stage's origin
+// would stop every bullet down the centre lane, and the pieces it stands for have none either.
 void BuildMerged(Engine::World& world, Engine::Transform& root, MergeGroup& group, const char* name) {
   std::vector<Engine::CombineInstance> parts;
   parts.reserve(group.filters.size());
@@ -74,7 +74,6 @@ void BuildMerged(Engine::World& world, Engine::Transform& root, MergeGroup& grou
     filter->gameObject().SetActive(false);
   }
   Engine::GameObject& merged = Engine::CreatePrimitive(world, Engine::PrimitiveType::Cube);
-  merged.AddComponent<Engine::BoxCollider>();
   merged.name = name;
   merged.transform().SetParent(&root);
   merged.transform().SetPosition({0, 0, 0});

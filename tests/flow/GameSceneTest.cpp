@@ -2,6 +2,7 @@
 // cannot be built, and the end of a round.
 #include "GameScene.h"
 
+#include "gameplay/obstacles/BulletController.h"
 #include "platform/render/MeshFilter.h"
 
 #include <cmath>
@@ -98,6 +99,28 @@ TEST_F(GameScene, TheBallStartsAtBallHeightOnTheLastStartPointOrAtTheOrigin) {
     EXPECT_EQ(ball().transform().position(), c.ball);
     EXPECT_EQ(game().StartPosition, c.ball);
   }
+}
+
+// The merged floor and decoration are pictures only: a shot down the centre lane, over the
+// stage's origin, flies on across the floor.
+TEST_F(GameScene, ABulletCrossesTheMergedFloorAndDecoration) {
+  Start();
+  StageData& layout = tables().MapData.StageDeployList[0];
+  layout.ObjectDeployList.clear();
+  for (float z : {-2.0f, 0.0f, 2.0f}) layout.ObjectDeployList.push_back({"Floor_Tile", {0, 0, z}, {0, 0, 0}, {1, 1, 1}});
+  layout.ObstacleDeployList.clear();
+  layout.TrackObstacle_DeployList.clear();
+  layout.TrackWall_DeployList.clear();
+  game().SelectedStage = 0;
+  game().OnGameStartSetting();
+  Steps(1);
+  BulletController* bullet = PoolManager::Instance()->GetPooledProjectile(tables().Template_EnemyBullet.get(), {0, 0.65f, -3});
+  ASSERT_NE(bullet, nullptr);
+  bullet->transform().SetEulerAngles({0, 0, 0});
+  bullet->OnStartMove();
+  Steps(60);
+  EXPECT_TRUE(bullet->MoveSwitch);
+  EXPECT_GT(bullet->transform().position().z, 3);
 }
 
 TEST_F(GameScene, ALayoutThatCannotBeBuiltIsReportedAndLeadsBackToTheTitle) {
