@@ -78,6 +78,9 @@ class GameManager : public MonoSingleton<GameManager> {
   // (no layout at that position, an unknown template) is logged with the stage and the
   // template, and the game goes back to the title state.
   void OnGameStartSetting();
+  // Whether SelectedStage has a layout whose every template is known, the check the build makes
+  // first; asked before a start is paid for. Says nothing: the build reports what is wrong.
+  bool CanBuildSelectedStage() const;
 
   // Round end, revive, vibration and advertisement requests.
   void OnGameEnd();

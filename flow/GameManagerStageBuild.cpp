@@ -48,6 +48,16 @@ void CheckTemplates(const TableManager& tables, std::int32_t stage, const Record
       throw StageBuildError(StageLabel(stage) + " names the unknown template \"" + record.Name + "\"");
 }
 
+// The layout at that position, its every name checked.
+const StageData& CheckedLayout(const TableManager& tables, std::int32_t stage) {
+  const StageData& layout = LayoutAt(tables, stage);
+  CheckTemplates(tables, stage, layout.ObjectDeployList);
+  CheckTemplates(tables, stage, layout.ObstacleDeployList);
+  CheckTemplates(tables, stage, layout.TrackObstacle_DeployList);
+  CheckTemplates(tables, stage, layout.TrackWall_DeployList);
+  return layout;
+}
+
 // The pieces merged into one mesh, and the material of the first of them.
 struct MergeGroup {
   std::vector<Engine::MeshFilter*> filters;
@@ -120,11 +130,7 @@ void GameManager::OnGameStartSetting() {
   }
   FallBackFromMissingProfileEntries();
   try {
-    const StageData& layout = LayoutAt(*tables, SelectedStage);
-    CheckTemplates(*tables, SelectedStage, layout.ObjectDeployList);
-    CheckTemplates(*tables, SelectedStage, layout.ObstacleDeployList);
-    CheckTemplates(*tables, SelectedStage, layout.TrackObstacle_DeployList);
-    CheckTemplates(*tables, SelectedStage, layout.TrackWall_DeployList);
+    const StageData& layout = CheckedLayout(*tables, SelectedStage);
     RenewMapParent();
     BuildStaticPieces(layout);
     BuildObstaclesAndTracks(*tables, SelectedStage, layout, *Trf_MapParent,
@@ -147,6 +153,17 @@ void GameManager::OnGameStartSetting() {
   AcquireGold = 0;
   ReviveCount = 0;
   IsPlaying = true;
+}
+
+bool GameManager::CanBuildSelectedStage() const {
+  const TableManager* tables = TableManager::Instance();
+  if (!tables) return false;
+  try {
+    CheckedLayout(*tables, SelectedStage);
+    return true;
+  } catch (const StageBuildError&) {
+    return false;
+  }
 }
 
 void GameManager::BuildStaticPieces(const StageData& layout) {

@@ -51,7 +51,9 @@ void UIManager::OnInGameUI_Setting() {
 void UIManager::OnClickGameStart() {
   GameManager* game = GameManager::Instance();
   if (!game || !game->CurrentStageData) return;
-  if (game->CurrentStageData->STAGE == 1) {
+  // A stage that cannot be built costs nothing: the build below reports it and goes back to
+  // the title.
+  if (game->CurrentStageData->STAGE == 1 && game->CanBuildSelectedStage()) {
     game->GetActionPointRemainsTime();  // credits the points recharged since the last look
     if (game->Player_Action_Point <= 0) {
       OnClickAP_Panel_Open();

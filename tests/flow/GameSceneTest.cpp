@@ -4,6 +4,7 @@
 
 #include "gameplay/obstacles/BulletController.h"
 #include "platform/render/MeshFilter.h"
+#include "ui/UIManager.h"
 
 #include <cmath>
 
@@ -148,6 +149,24 @@ TEST_F(GameScene, ALayoutThatCannotBeBuiltIsReportedAndLeadsBackToTheTitle) {
     EXPECT_EQ(game().Trf_MapParent->childCount(), 0);
     EXPECT_TRUE(tables().SampleMapGroup->gameObject().activeSelf());
     EXPECT_FALSE(BallShown());
+    NewWorld();
+  }
+}
+
+// The start button pays a chapter's entry only for a stage that can be built.
+TEST_F(GameScene, AStartThatCannotBuildItsStageCostsNoActionPoint) {
+  for (const bool spoiled : {false, true}) {  // the log is the whole test's
+    SCOPED_TRACE(spoiled ? "unknown template" : "intact layout");
+    Start();
+    if (spoiled) tables().MapData.StageDeployList[0].ObjectDeployList[1].Name = "Wall_Wobbly";
+    game().Player_Action_Point = 3;
+    ASSERT_EQ(game().CurrentStageData->STAGE, 1);
+    ASSERT_EQ(game().SelectedStage, 0);
+    UIManager::Instance()->OnClickGameStart();
+    EXPECT_EQ(game().Player_Action_Point, spoiled ? 3 : 2);
+    EXPECT_EQ(game().IsPlaying, !spoiled);
+    EXPECT_EQ(log().Contains("stage 0 names the unknown template", Engine::LogLevel::Error), spoiled);
+    EXPECT_EQ(UIManager::Instance()->Title_Panel->activeSelf(), spoiled) << "back on the title";
     NewWorld();
   }
 }
