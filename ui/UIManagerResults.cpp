@@ -21,6 +21,10 @@ std::size_t StageCount() { return TableManager::Instance()->StageList->size(); }
 const Table_Stage& StageAt(std::int32_t index) {
   return *TableManager::Instance()->StageList->at(static_cast<std::size_t>(index));
 }
+// The double-reward advertisement shows only when there is something to double.
+void OfferDoubling(Engine::Button* button, std::int32_t reward) {
+  if (button) button->gameObject().SetActive(reward > 0);
+}
 }  // namespace
 
 std::int32_t UIManager::RevivePrice(float firstPrice, float increaseRate, std::int32_t reviveCount) {
@@ -50,6 +54,7 @@ void UIManager::ResultUI_VictorySetting() {
     SetText(SResult_ClearRewardTxt.get(), "x " + GetCommaText(game->AcquireGold));
     SetInteractable(SResult_ClearRewardBtn_AD.get(), true);
     SetInteractable(SResult_ClearRewardBtn_Claim.get(), true);
+    OfferDoubling(SResult_ClearRewardBtn_AD.get(), ResultReward);
     RefreshTopUI();
     return;
   }
@@ -63,6 +68,7 @@ void UIManager::ResultUI_VictorySetting() {
   SetText(CResult_ClearAcquiredGoldTxt.get(), "x " + GetCommaText(current.REWARD));
   SetInteractable(CResult_ClearRewardBtn_AD.get(), true);
   SetInteractable(CResult_ClearRewardBtn_Claim.get(), true);
+  OfferDoubling(CResult_ClearRewardBtn_AD.get(), ResultReward);
   RefreshTopUI();
 }
 

@@ -20,6 +20,14 @@ std::string ChapterLabel(const Table_Stage& stage) { return "CHAPTER " + std::to
 const std::vector<std::shared_ptr<Table_Stage>>& ThemeStages(const TableManager& tables, std::int32_t thema) {
   return tables.ThemaStageDictionary.at(static_cast<ThemaColor>(thema));
 }
+// The "+2" advertisement of the action-point panel shows only while the points are below the
+// maximum. Shown or hidden, never made interactable here: that is the request's business.
+void OfferCharging(const UIManager& ui) {
+  const GameManager* game = GameManager::Instance();
+  const TableManager* tables = TableManager::Instance();
+  if (ui.AP_Charging_AD_Btn && game && tables)
+    ui.AP_Charging_AD_Btn->gameObject().SetActive(game->Player_Action_Point < tables->Config_Property.ACTION_POINT_MAX);
+}
 }  // namespace
 
 void UIManager::OnTitleUI_Setting() {
@@ -120,6 +128,7 @@ void UIManager::OnClickAP_Panel_Open() {
   SetShown(AP_Panel, true);
   SetText(AP_CurrentAP_Text.get(), GetActionPointText());
   if (game) SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
+  OfferCharging(*this);
   Engine::StopRoutine(*this, chargingRoutine_);
   chargingRoutine_ = Engine::StartRoutine(*this, Co_AP_ChargingCalculater());
 }
@@ -128,6 +137,7 @@ Engine::Routine UIManager::Co_AP_ChargingCalculater() {
   const Engine::WaitForSeconds wait(UpdateTime);
   while (AP_Panel && AP_Panel->activeInHierarchy()) {
     if (GameManager* game = GameManager::Instance()) SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
+    OfferCharging(*this);  // a point recharged up to the maximum takes the offer away
     co_await wait;
   }
 }
@@ -145,6 +155,7 @@ void UIManager::OnClickAP_ChargeingAD() {
     SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
     game->SetPlayerData();
     RefreshTopUI();
+    OfferCharging(*this);
   });
 }
 
