@@ -52,6 +52,8 @@ class GameManager : public MonoSingleton<GameManager> {
   std::string AP_ChargingStartTime;
   std::shared_ptr<Table_Stage> CurrentStageData;
   Engine::Ref<Engine::Transform> Trf_MapParent;
+  // Time never runs backwards, and at most this fast (the engine's usual limit).
+  static constexpr float MaxTimeScale = 100;
   float GameTimeScale = 1;
   Engine::Vector3 StartPosition{0, 0, 0};
   // What the recharge computation leaves: seconds still missing to the next point.
