@@ -1,6 +1,7 @@
 // The result screens: stage clear, chapter clear and failure with its revive offer, their
 // reward and revive buttons, the step to the next stage and the way home.
 #include "data/tables/TableManager.h"
+#include "foundation/table/TableLookup.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
 #include "gameplay/pool/PoolManager.h"
@@ -19,7 +20,7 @@ namespace Baltrix {
 namespace {
 std::size_t StageCount() { return TableManager::Instance()->StageList->size(); }
 const Table_Stage& StageAt(std::int32_t index) {
-  return *TableManager::Instance()->StageList->at(static_cast<std::size_t>(index));
+  return *TableLookup::At(*TableManager::Instance()->StageList, index, "StageList");
 }
 // The double-reward advertisement shows only when there is something to double.
 void OfferDoubling(Engine::Button* button, std::int32_t reward) {
@@ -126,7 +127,7 @@ void UIManager::OnStageClearAndNextStage() {
   // Past the last layout (or the last stage record, should the two lists differ) play starts over.
   const std::size_t playable = std::min(tables->MapData.StageDeployList.size(), StageCount());
   if (static_cast<std::size_t>(game->SelectedStage) >= playable) game->SelectedStage = 0;
-  game->CurrentStageData = tables->StageList->at(static_cast<std::size_t>(game->SelectedStage));
+  game->CurrentStageData = TableLookup::At(*tables->StageList, game->SelectedStage, "StageList");
   game->SetPlayerData();
   if (PoolManager* pool = PoolManager::Instance()) pool->ReleaseAllPooledObject();
   OnClickGameStart();

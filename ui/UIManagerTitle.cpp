@@ -1,6 +1,7 @@
 // The title screen with its theme and chapter selectors, the play screen's set-up, the
 // action-point panel, the free-gold advertisement and the test controls.
 #include "data/tables/TableManager.h"
+#include "foundation/table/TableLookup.h"
 #include "flow/CameraManager.h"
 #include "flow/GameManager.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +19,7 @@ namespace {
 std::string ChapterLabel(const Table_Stage& stage) { return "CHAPTER " + std::to_string(stage.CHARTER); }
 
 const std::vector<std::shared_ptr<Table_Stage>>& ThemeStages(const TableManager& tables, std::int32_t thema) {
-  return tables.ThemaStageDictionary.at(static_cast<ThemaColor>(thema));
+  return TableLookup::At(tables.ThemaStageDictionary, static_cast<ThemaColor>(thema), "ThemaStageDictionary");
 }
 // The "+2" advertisement of the action-point panel shows only while the points are below the
 // maximum. Shown or hidden, never made interactable here: that is the request's business.
@@ -40,7 +41,7 @@ void UIManager::OnTitleUI_Setting() {
   SetInteractable(Title_GameStartBtn.get(), true);
   if (Title_GameStartBtn) Title_GameStartBtn->gameObject().SetActive(true);
   if (game && tables) {
-    const Table_Stage& stage = *tables->StageList->at(static_cast<std::size_t>(game->PlayerStage));
+    const Table_Stage& stage = *TableLookup::At(*tables->StageList, game->PlayerStage, "StageList");
     game->SelectedThema = stage.THEMA;
     game->SelectedStage = game->PlayerStage;
     tables->SampleMapNotTweenSetting(static_cast<ThemaColor>(game->SelectedThema));
@@ -118,7 +119,7 @@ void UIManager::OnClickNextStage(bool isLeft) {
 void UIManager::RefreshSelection() {
   GameManager* game = GameManager::Instance();
   const TableManager* tables = TableManager::Instance();
-  game->CurrentStageData = tables->StageList->at(static_cast<std::size_t>(game->SelectedStage));
+  game->CurrentStageData = TableLookup::At(*tables->StageList, game->SelectedStage, "StageList");
   if (Title_GameStartBtn) Title_GameStartBtn->gameObject().SetActive(game->PlayerStage >= game->SelectedStage);
   SetText(Title_StageText.get(), ChapterLabel(*game->CurrentStageData));
 }
