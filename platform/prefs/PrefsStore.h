@@ -3,7 +3,8 @@
 // Delete change the cache at once; Save writes every pending change to the file in one
 // transaction, so a crash leaves the old or the new set of values, never a mix. A damaged file is
 // set aside (one warning line) and the store starts empty; the game never fails on it.
-// The store made last (or MakeCurrent) is Current(), what PlayerPrefs:: calls use.
+// The store made last (or MakeCurrent) is Current(), what PlayerPrefs:: calls use; when it goes,
+// the one current before it is again.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -68,9 +69,6 @@ class PrefsStore {
   // Changes not yet saved: a value to write, or nullopt for a key to delete.
   std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
   bool clearAll_ = false;  // DeleteAll since the last save; applied before pending_
-  PrefsStore* previousCurrent_ = nullptr;
-
-  inline static thread_local PrefsStore* current_ = nullptr;
 };
 
 }  // namespace Engine
