@@ -10,13 +10,14 @@ namespace NorrikLab {
 BALTRIX_REGISTER_COMPONENT(NotificationManager)
 
 void NotificatinoInfor::Fields(Engine::FieldVisitor& v) {
-  std::int64_t delayMs = TimeDelayFromNow.count();
+  // Milliseconds as a double: exact far beyond any delay, where an int32 would end at 24 days.
+  double delayMs = static_cast<double>(TimeDelayFromNow.count());
   Engine::Field(v, "Text", Text);
   Engine::Field(v, "TimeDelayFromNow", delayMs);
   Engine::Field(v, "SmallIcon", SmallIcon);
   Engine::Field(v, "LargeIcon", LargeIcon);
   Engine::Field(v, "CustomData", CustomData);
-  TimeDelayFromNow = std::chrono::milliseconds(delayMs);
+  TimeDelayFromNow = std::chrono::milliseconds(static_cast<std::int64_t>(delayMs));
 }
 
 void NotificationManager::OnSingletonAwake() { Initialize(true); }
