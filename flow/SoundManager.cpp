@@ -51,8 +51,8 @@ void SoundManager::OnPlaySFX_Sound(int index, float volume) {
 }
 
 void SoundManager::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "Audio_BGM", Audio_BGM);
-  Engine::Field(v, "Audio_SFX", Audio_SFX);
+  BALTRIX_FIELD(v, Audio_BGM);
+  BALTRIX_FIELD(v, Audio_SFX);
   Engine::SharedRecordList<Engine::AudioClip> clips(SoundResources);
   v.VisitList("SoundResources", clips);
 }

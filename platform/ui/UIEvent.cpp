@@ -54,9 +54,9 @@ void PersistentCall::Invoke(World& world, const std::optional<std::string>& valu
 }
 
 void PersistentCall::Fields(FieldVisitor& v) {
-  Field(v, "target", target);
-  Field(v, "method", method);
-  Field(v, "argument", argument);
+  BALTRIX_FIELD(v, target);
+  BALTRIX_FIELD(v, method);
+  BALTRIX_FIELD(v, argument);
 }
 
 }  // namespace Engine

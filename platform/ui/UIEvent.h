@@ -62,5 +62,5 @@ class UIEvent {
 
 template <class... Args>
 void Engine::UIEvent<Args...>::Fields(FieldVisitor& v) {
-  Field(v, "calls", calls);
+  BALTRIX_FIELD(v, calls);
 }
