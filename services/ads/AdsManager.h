@@ -24,16 +24,19 @@ class AdsManager : public MonoSingleton<AdsManager> {
   static constexpr float SHOW_FAILED_RETRY_DELAY = 0.1f;
   static constexpr float SHOW_FAILED_RETRY_LIMIT = 30.0f;
 
+  // not a field: callbacks the game sets in code
   OnAdEvent OnInterstitialClicked, OnInterstitialDisplayed, OnInterstitialDisplayFailed, OnInterstitialLoaded,
       OnInterstitialHidden, OnInterstitialLoadFailed, OnInterstitialAdRevenuePaid, OnInterstitialNotReady;
+  // not a field: callbacks the game sets in code
   OnAdEvent OnRewardVideoClicked, OnRewardVideoDisplayed, OnRewardVideoDisplayFailed, OnRewardVideoLoaded,
       OnRewardVideoHidden, OnRewardVideoLoadFailed, OnRewardVideoAdRevenuePaid, OnRewardVideoAdReceivedReward,
       OnRewardVideoNotReady, OnRewardVideoTryAgainFailed;
+  // not a field: callbacks the game sets in code
   OnAdEvent OnBannerClicked, OnBannerLoaded, OnBannerLoadFailed, OnBannerAdExpanded, OnBannerAdCollapsed,
       OnBannerResultAdRevenuePaid;
 
   // Handed over by the application before the first frame; without it the network is not started.
-  std::shared_ptr<const GameSetting> kGameSetting;
+  std::shared_ptr<const GameSetting> kGameSetting;  // not a field: handed over in code
   bool kIsInterstitialActive = true;
   bool kIsRewardVideoActive = true;
   bool kIsBannerActive = true;
