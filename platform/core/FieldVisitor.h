@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,13 +69,21 @@ class ListAccess {
   virtual void VisitElement(std::size_t i, FieldVisitor& v) = 0;
 };
 
-// A nested record: any type with its own Fields().
+// What is wrong with a record once read: one of its fields names something that does not exist.
+struct FieldProblem {
+  std::string field;
+  std::string message;
+};
+
+// A nested record: any type with its own Fields(). One with `std::optional<FieldProblem>
+// LoadProblem() const` is checked by the file readers as soon as its fields are read.
 class RecordAccess {
  public:
   virtual ~RecordAccess() = default;
   virtual void Fields(FieldVisitor& v) = 0;
   virtual void Reset() = 0;
   virtual std::string_view TypeName() const = 0;
+  virtual std::optional<FieldProblem> LoadProblem() const = 0;
 };
 
 // Anything else (dictionaries, sets, callbacks): it can only be emptied.

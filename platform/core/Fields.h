@@ -156,6 +156,12 @@ class RecordAccessOf final : public RecordAccess {
   explicit RecordAccessOf(T& t) : t_(t) {}
   void Fields(FieldVisitor& v) override { t_.Fields(v); }
   void Reset() override { t_ = T{}; }
+  std::optional<FieldProblem> LoadProblem() const override {
+    if constexpr (requires { t_.LoadProblem(); })
+      return t_.LoadProblem();
+    else
+      return std::nullopt;
+  }
   std::string_view TypeName() const override {
     if constexpr (requires { T::StaticClassName; })
       return T::StaticClassName;
