@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   args.insert(args.end(), parsed.args.begin(), parsed.args.end());
   fs::current_path(script.parent_path());
   const BaltrixRun run = RunBaltrix(tmp.path(), args);
-  const auto faults = E2e::CheckRun(parsed, run.out, run.exitCode, name);
+  const auto faults = E2e::CheckRun(parsed, run.out, run.err, run.exitCode, name);
   if (faults.empty()) return 0;
   for (const auto& f : faults) std::cout << f << "\n";
   std::cout << "--- replies\n" << run.out << "--- log\n" << run.err;

@@ -51,6 +51,9 @@ Script ParseScript(const std::string& text) {
           throw ScriptError(where + "the harness gives " + w + " itself");
         script.args.push_back(w);
       }
+    } else if (word == "expect-logged") {
+      if (rest.empty()) throw ScriptError(where + "expect-logged needs the text of the error");
+      script.loggedErrors.push_back({number, true, std::string(rest)});
     } else if (word == "expect" || word == "expect-error") {
       if (script.steps.empty()) throw ScriptError(where + std::string(word) + " needs a command before it");
       const bool error = word == "expect-error";
@@ -85,8 +88,27 @@ bool Matches(const json& expected, const json& actual) {
   return expected == actual;
 }
 
-std::vector<std::string> CheckRun(const Script& script, const std::string& output, int exitCode,
-                                  const std::string& name) {
+namespace {
+// Each logged error must be one the script expects, and each expected one must be logged.
+void CheckLog(const Script& script, const std::string& log, const std::string& name, std::vector<std::string>& faults) {
+  std::vector<bool> seen(script.loggedErrors.size(), false);
+  std::istringstream lines(log);
+  for (std::string l; std::getline(lines, l);) {
+    if (!l.starts_with("error: ")) continue;
+    bool expected = false;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+      if (l.find(script.loggedErrors[i].text) != std::string::npos) expected = seen[i] = true;
+    if (!expected) faults.push_back(name + ": logged an error no expect-logged names: " + l);
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    if (!seen[i])
+      faults.push_back(At(name, script.loggedErrors[i].line) + "expect-logged " + script.loggedErrors[i].text +
+                       "\n  no such error was logged");
+}
+}  // namespace
+
+std::vector<std::string> CheckRun(const Script& script, const std::string& output, const std::string& log,
+                                  int exitCode, const std::string& name) {
   std::vector<std::string> faults;
   std::vector<std::string> replies;
   std::istringstream lines(output);
@@ -124,6 +146,7 @@ std::vector<std::string> CheckRun(const Script& script, const std::string& outpu
   if (next < replies.size())
     faults.push_back(name + ": " + std::to_string(replies.size() - next) + " replies more than commands, first: " +
                      replies[next]);
+  CheckLog(script, log, name, faults);
   const int expectedExit = anyFailed ? 1 : 0;
   if (exitCode != expectedExit)
     faults.push_back(name + ": exit code " + std::to_string(exitCode) + ", expected " + std::to_string(expectedExit));

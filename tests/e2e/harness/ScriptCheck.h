@@ -5,8 +5,10 @@
 //   expect JSON          the previous command's reply matches JSON (a subset: every key given
 //                        must be there with a matching value; numbers within 1e-4 relative)
 //   expect-error [TEXT]  the previous command failed, its error containing TEXT when given
-// A command that fails without an expect-error is a failure of the script, and the exit code
-// must be 1 exactly when some command failed.
+//   expect-logged TEXT   the run logs an error line containing TEXT (anywhere in the script)
+// A command that fails without an expect-error is a failure of the script, so is an error the
+// game logs that no expect-logged names, and the exit code must be 1 exactly when some command
+// failed.
 #include <nlohmann/json_fwd.hpp>
 
 #include <stdexcept>
@@ -34,6 +36,7 @@ struct Step {
 
 struct Script {
   std::vector<std::string> args;
+  std::vector<Expectation> loggedErrors;  // expect-logged
   std::vector<Step> steps;
   // The commands alone, one a line, for the console.
   std::string Commands() const;
@@ -45,8 +48,9 @@ Script ParseScript(const std::string& text);
 bool Matches(const nlohmann::json& expected, const nlohmann::json& actual);
 
 // What went wrong, one message a fault (empty when the run did what the script expects).
-// `output` is the console's standard output, one reply a line.
-std::vector<std::string> CheckRun(const Script& script, const std::string& output, int exitCode,
-                                  const std::string& name);
+// `output` is the console's standard output, one reply a line; `log` is the game's log, where
+// error lines begin "error: ".
+std::vector<std::string> CheckRun(const Script& script, const std::string& output, const std::string& log,
+                                  int exitCode, const std::string& name);
 
 }  // namespace E2e
