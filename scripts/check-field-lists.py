@@ -124,7 +124,7 @@ def declarators(statement):
 
 
 def classes(text):
-    """(name, body, is_component) of every class defined in text."""
+    """(name, body) of every class defined in text."""
     for m in CLASS_HEAD.finditer(text):
         start = m.end() - 1
         body = text[start + 1:matching(text, start) - 1]
@@ -144,11 +144,14 @@ def top_level(body):
     return out + body[i:]
 
 
-def fields_bodies(texts, name):
-    pattern = re.compile(r'\b' + re.escape(name) + r'(?:<[^>]*>)?::Fields\s*\([^)]*\)\s*\{')
+def fields_bodies(texts):
+    """Out-of-class Fields() bodies by class name (`Turret::Fields(...) {...}`)."""
+    pattern = re.compile(r'\b(\w+)(?:<[^>]*>)?::Fields\s*\([^)]*\)\s*\{')
+    bodies = {}
     for text in texts:
         for m in pattern.finditer(text):
-            yield text[m.end() - 1:matching(text, m.end() - 1)]
+            bodies.setdefault(m.group(1), []).append(text[m.end() - 1:matching(text, m.end() - 1)])
+    return bodies
 
 
 def main():
@@ -158,6 +161,7 @@ def main():
     files = [p for f in FOLDERS for p in sorted((root / f).rglob('*')) if p.suffix in ('.h', '.cpp')]
     texts = {p: strip(p.read_text()) for p in files}
     raw = {p: p.read_text() for p in files}
+    outside = fields_bodies(texts.values())
     missing = []
     for path in files:
         if path.suffix != '.h':
@@ -171,7 +175,7 @@ def main():
                 continue
             inline = re.search(r'\bFields\s*\([^)]*\)\s*(override\s*)?\{', own)
             bodies = [own[inline.end() - 1:matching(own, inline.end() - 1)]] if inline else []
-            bodies += list(fields_bodies(texts.values(), name))
+            bodies += outside.get(name, [])
             mentioned = set(IDENT.findall(' '.join(bodies)))
             for member, exempt in members(own):
                 if exempt or member.endswith('_') or member in mentioned:
