@@ -28,24 +28,27 @@ std::optional<CallName> Split(const std::string& method) {
   return n;
 }
 
-// Finds a listed method by name and, given an argument to call it with, calls it. A handler that
-// takes an argument gets the call's own, else the event's value (a toggle's state).
+// Finds a listed method by name and calls it with `arg`, or only checks that `arg` suits it. A
+// handler that takes an argument gets the call's own, else the event's value (a toggle's state).
 class Caller final : public MethodVisitor {
  public:
-  Caller(Component& c, std::string_view name, const std::optional<std::string_view>* arg)
-      : MethodVisitor(c), name_(name), arg_(arg) {}
+  Caller(Component& c, std::string_view name, std::optional<std::string_view> arg, bool call)
+      : MethodVisitor(c), name_(name), arg_(arg), call_(call) {}
   void Visit(std::string_view name, MethodAccess& m) override {
     if (found || name != name_) return;
     found = true;
-    takesArgument = !m.ParameterType().empty();
-    if (arg_) m.Invoke(takesArgument ? *arg_ : std::nullopt);
+    const auto arg = m.ParameterType().empty() && call_ ? std::nullopt : arg_;
+    if (call_)
+      m.Invoke(arg);
+    else
+      m.CheckArgument(arg);
   }
   bool found = false;
-  bool takesArgument = false;
 
  private:
   std::string_view name_;
-  const std::optional<std::string_view>* arg_;  // nullptr: only look
+  std::optional<std::string_view> arg_;
+  bool call_;
 };
 
 }  // namespace
@@ -67,7 +70,7 @@ void PersistentCall::Invoke(World& world, const std::optional<std::string>& valu
   else if (value)
     arg = *value;
   try {
-    Caller caller(*component, name->method, &arg);
+    Caller caller(*component, name->method, arg, true);
     component->Methods(caller);
     if (!caller.found) Debug::LogError("UI call \"" + method + "\": " + name->className + " has no method " + name->method);
   } catch (const MethodError& e) {
@@ -87,19 +90,26 @@ std::optional<FieldProblem> PersistentCall::LoadProblem() const {
     if (!component) return FieldProblem{"method", "'" + target->name + "' has no " + name->className};
   } else {
     fresh = ComponentRegistry::Create(name->className);
-    if (!fresh) return FieldProblem{"method", "no component class '" + name->className + "'"};
+    if (!fresh)
+      return FieldProblem{"method", ComponentRegistry::Find(name->className) == ComponentRegistry::Lookup::Ambiguous
+                                        ? "component class '" + name->className + "' is ambiguous: give its namespace too"
+                                        : "no component class '" + name->className + "'"};
     component = fresh.get();
   }
-  Caller finder(*component, name->method, nullptr);
-  component->Methods(finder);
-  if (!finder.found) {
+  // Without an argument of its own a handler may get the event's value: only a given one is checked.
+  Caller checker(*component, name->method, argument.empty() ? std::nullopt : std::optional<std::string_view>(argument),
+                 false);
+  try {
+    component->Methods(checker);
+  } catch (const MethodError& e) {
+    if (!argument.empty()) return FieldProblem{"argument", name->className + "." + name->method + " " + e.what()};
+  }
+  if (!checker.found) {
     std::string known;
     for (const std::string& n : MethodNames(*component)) known += (known.empty() ? " (it has: " : ", ") + n;
     return FieldProblem{"method", name->className + " has no method '" + name->method + "'" +
                                       (known.empty() ? " (it has none)" : known + ")")};
   }
-  if (!finder.takesArgument && !argument.empty())
-    return FieldProblem{"argument", name->className + "." + name->method + " takes no argument"};
   return std::nullopt;
 }
 

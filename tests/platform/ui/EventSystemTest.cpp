@@ -34,6 +34,15 @@ class ScreenProbe : public Component {
 };
 BALTRIX_REGISTER_COMPONENT(ScreenProbe)
 
+// Known, with a method, but in no scene: a call to it can only fail when it is made.
+class AbsentProbe : public Component {
+  BALTRIX_COMPONENT(AbsentProbe)
+ public:
+  void Ping() {}
+  void Methods(MethodVisitor& v) override { Method(v, "Ping", &AbsentProbe::Ping); }
+};
+BALTRIX_REGISTER_COMPONENT(AbsentProbe)
+
 class Clicks : public ::testing::Test {
  protected:
   // A button with an image, counting its clicks.
@@ -179,7 +188,7 @@ TEST(ScreenFile, ButtonsAndTogglesBindHandlersByNameWithTheirArguments) {
         {"type": "Button", "onClick": {"calls": [
           {"target": "/UIManager", "method": "ScreenProbe.OnClickNextThema", "argument": "true"},
           {"method": "ScreenProbe.OnClickStart"},
-          {"target": "/UIManager", "method": "ScreenProbe.OnClickNextThema", "argument": "maybe"}]}}]},
+          {"method": "AbsentProbe.Ping"}]}}]},
       {"name": "Switch", "components": [
         {"type": "RectTransform", "anchoredPosition": [0, 300], "sizeDelta": [200, 100]},
         {"type": "Image"},
@@ -192,7 +201,7 @@ TEST(ScreenFile, ButtonsAndTogglesBindHandlersByNameWithTheirArguments) {
 
   LogCapture log;
   ASSERT_TRUE(events.Press(*world.Find("NextBtn")->GetComponent<Button>()));
-  EXPECT_TRUE(log.Contains("UI call \"ScreenProbe.OnClickNextThema\"", LogLevel::Error)) << "and the others still ran";
+  EXPECT_TRUE(log.Contains("UI call \"AbsentProbe.Ping\": no AbsentProbe in the scene", LogLevel::Error));
   ASSERT_TRUE(events.Press(*world.Find("Switch")->GetComponent<Toggle>()));
   EXPECT_FALSE(world.Find("Switch")->GetComponent<Toggle>()->isOn);
   EXPECT_EQ(probe.calls, (Names{"next", "start", "previous"})) << "the toggle passes its new state";
@@ -210,7 +219,9 @@ TEST(ScreenFile, ACallThatNamesNoMethodRefusesTheFile) {
       {R"({"method": "OnClickStart"})", "/method: 'OnClickStart' must name Class.Method"},
       {R"({"target": "/Canvas", "method": "ScreenProbe.OnClickStart"})", "/method: 'Canvas' has no ScreenProbe"},
       {R"({"target": "/UIManager", "method": "ScreenProbe.OnClickStart", "argument": "1"})",
-       "/argument: ScreenProbe.OnClickStart takes no argument"},
+       "/argument: ScreenProbe.OnClickStart takes no argument, got '1'"},
+      {R"({"method": "ScreenProbe.OnClickNextThema", "argument": "ture"})",
+       "/argument: ScreenProbe.OnClickNextThema expected true or false, got 'ture'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
