@@ -22,15 +22,15 @@ class PieceBench : public Engine::Component {
   Engine::Ref<Engine::GameObject> Template_Effect;
   void Fields(Engine::FieldVisitor& v) override {
     using Engine::Field;
-    Field(v, "Speed", Speed);
-    Field(v, "Index", Index);
-    Field(v, "Moving", Moving);
-    Field(v, "Label", Label);
-    Field(v, "Offset", Offset);
-    Field(v, "Model", Model);
-    Field(v, "Pivot", Pivot);
-    Field(v, "Points", Points);
-    Field(v, "Template_Effect", Template_Effect);
+    BALTRIX_FIELD(v, Speed);
+    BALTRIX_FIELD(v, Index);
+    BALTRIX_FIELD(v, Moving);
+    BALTRIX_FIELD(v, Label);
+    BALTRIX_FIELD(v, Offset);
+    BALTRIX_FIELD(v, Model);
+    BALTRIX_FIELD(v, Pivot);
+    BALTRIX_FIELD(v, Points);
+    BALTRIX_FIELD(v, Template_Effect);
   }
 };
 

@@ -33,12 +33,12 @@ void CameraManager::PlaceMainCamera(const Engine::Vector3& localPos, const Engin
 }
 
 void CameraManager::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "Title_LocalPos", Title_LocalPos);
-  Engine::Field(v, "Title_LocalAngle", Title_LocalAngle);
-  Engine::Field(v, "Shop_LocalPos", Shop_LocalPos);
-  Engine::Field(v, "Shop_LocalAngle", Shop_LocalAngle);
-  Engine::Field(v, "InGame_LocalPos", InGame_LocalPos);
-  Engine::Field(v, "InGame_LocalAngle", InGame_LocalAngle);
+  BALTRIX_FIELD(v, Title_LocalPos);
+  BALTRIX_FIELD(v, Title_LocalAngle);
+  BALTRIX_FIELD(v, Shop_LocalPos);
+  BALTRIX_FIELD(v, Shop_LocalAngle);
+  BALTRIX_FIELD(v, InGame_LocalPos);
+  BALTRIX_FIELD(v, InGame_LocalAngle);
 }
 
 void CameraManager::Methods(Engine::MethodVisitor& m) {

@@ -115,30 +115,30 @@ void GameManager::RenewMapParent() {
 }
 
 void GameManager::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "Player_Action_Point", Player_Action_Point);
-  Engine::Field(v, "Player_Gold", Player_Gold);
-  Engine::Field(v, "PlayerBallIndex", PlayerBallIndex);
-  Engine::Field(v, "PlayerStage", PlayerStage);
-  Engine::Field(v, "SelectedThema", SelectedThema);
-  Engine::Field(v, "SelectedStage", SelectedStage);
-  Engine::Field(v, "AcquireGold", AcquireGold);
-  Engine::Field(v, "ReviveCount", ReviveCount);
-  Engine::Field(v, "LaunchCount", LaunchCount);
-  Engine::Field(v, "IsVictory", IsVictory);
-  Engine::Field(v, "IsPlaying", IsPlaying);
-  Engine::Field(v, "VibrateSwitch", VibrateSwitch);
-  Engine::Field(v, "SoundSwitch", SoundSwitch);
-  Engine::Field(v, "IsSkip_AD", IsSkip_AD);
-  Engine::Field(v, "AP_ChargingStartTime", AP_ChargingStartTime);
-  Engine::Field(v, "CurrentStageData", CurrentStageData);
-  Engine::Field(v, "Trf_MapParent", Trf_MapParent);
-  Engine::Field(v, "GameTimeScale", GameTimeScale, {0, MaxTimeScale});
-  Engine::Field(v, "StartPosition", StartPosition);
-  Engine::Field(v, "ChargingTime", ChargingTime);
-  Engine::Field(v, "GoldEffectMng", GoldEffectMng);
-  Engine::Field(v, "AD_CALLBACK_SUCCESS", AD_CALLBACK_SUCCESS);
-  Engine::Field(v, "AD_CALLBACK_FAIL", AD_CALLBACK_FAIL);
-  Engine::Field(v, "adtype", adtype);
+  BALTRIX_FIELD(v, Player_Action_Point);
+  BALTRIX_FIELD(v, Player_Gold);
+  BALTRIX_FIELD(v, PlayerBallIndex);
+  BALTRIX_FIELD(v, PlayerStage);
+  BALTRIX_FIELD(v, SelectedThema);
+  BALTRIX_FIELD(v, SelectedStage);
+  BALTRIX_FIELD(v, AcquireGold);
+  BALTRIX_FIELD(v, ReviveCount);
+  BALTRIX_FIELD(v, LaunchCount);
+  BALTRIX_FIELD(v, IsVictory);
+  BALTRIX_FIELD(v, IsPlaying);
+  BALTRIX_FIELD(v, VibrateSwitch);
+  BALTRIX_FIELD(v, SoundSwitch);
+  BALTRIX_FIELD(v, IsSkip_AD);
+  BALTRIX_FIELD(v, AP_ChargingStartTime);
+  BALTRIX_FIELD(v, CurrentStageData);
+  BALTRIX_FIELD(v, Trf_MapParent);
+  BALTRIX_FIELD_RANGED(v, GameTimeScale, 0, MaxTimeScale);
+  BALTRIX_FIELD(v, StartPosition);
+  BALTRIX_FIELD(v, ChargingTime);
+  BALTRIX_FIELD(v, GoldEffectMng);
+  BALTRIX_FIELD(v, AD_CALLBACK_SUCCESS);
+  BALTRIX_FIELD(v, AD_CALLBACK_FAIL);
+  BALTRIX_FIELD(v, adtype);
 }
 
 void GameManager::Methods(Engine::MethodVisitor& m) {

@@ -115,21 +115,21 @@ int SoundManager::VariantFor(SoundType type) {
 }
 
 void SoundManager::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "Audio_BGM", Audio_BGM);
-  Engine::Field(v, "Audio_SFX", Audio_SFX);
-  Engine::Field(v, "MusicVolume", MusicVolume);
-  Engine::Field(v, "EffectsVolume", EffectsVolume);
+  BALTRIX_FIELD(v, Audio_BGM);
+  BALTRIX_FIELD(v, Audio_SFX);
+  BALTRIX_FIELD(v, MusicVolume);
+  BALTRIX_FIELD(v, EffectsVolume);
   Engine::SharedRecordList<Engine::AudioClip> clips(SoundResources);
   v.VisitList("SoundResources", clips);
-  Engine::Field(v, "Audio_BGM_Crossfade", Audio_BGM_Crossfade);
+  BALTRIX_FIELD(v, Audio_BGM_Crossfade);
   Engine::SharedRecordList<Engine::AudioClip> themes(ThemeMusic);
   v.VisitList("ThemeMusic", themes);
-  Engine::Field(v, "CrossfadeSeconds", CrossfadeSeconds);
-  Engine::Field(v, "DuckLevel", DuckLevel);
-  Engine::Field(v, "DuckSeconds", DuckSeconds);
-  Engine::Field(v, "BounceVariants", BounceVariants);
-  Engine::Field(v, "GoldRiseSteps", GoldRiseSteps);
-  Engine::Field(v, "GoldStreakSeconds", GoldStreakSeconds);
+  BALTRIX_FIELD(v, CrossfadeSeconds);
+  BALTRIX_FIELD(v, DuckLevel);
+  BALTRIX_FIELD(v, DuckSeconds);
+  BALTRIX_FIELD(v, BounceVariants);
+  BALTRIX_FIELD(v, GoldRiseSteps);
+  BALTRIX_FIELD(v, GoldStreakSeconds);
 }
 
 void SoundManager::Methods(Engine::MethodVisitor& m) {

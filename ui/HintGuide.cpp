@@ -111,12 +111,12 @@ void HintGuide::Update() {
 }
 
 void HintGuide::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "AimHint", AimHint);
-  Engine::Field(v, "AimHand", AimHand);
-  Engine::Field(v, "PauseHint", PauseHint);
-  Engine::Field(v, "HazardHint", HazardHint);
-  Engine::Field(v, "HandTravel", HandTravel);
-  Engine::Field(v, "HandPeriod", HandPeriod);
+  BALTRIX_FIELD(v, AimHint);
+  BALTRIX_FIELD(v, AimHand);
+  BALTRIX_FIELD(v, PauseHint);
+  BALTRIX_FIELD(v, HazardHint);
+  BALTRIX_FIELD(v, HandTravel);
+  BALTRIX_FIELD(v, HandPeriod);
 }
 
 }  // namespace Baltrix

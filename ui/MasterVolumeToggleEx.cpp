@@ -34,9 +34,9 @@ void MasterVolumeToggleEx::SetIsOn(bool muted) {
 }
 
 void MasterVolumeToggleEx::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "VolumeIamge", VolumeIamge);
-  Engine::Field(v, "MuteIamge", MuteIamge);
-  Engine::Field(v, "toggleImage", toggleImage);
+  BALTRIX_FIELD(v, VolumeIamge);
+  BALTRIX_FIELD(v, MuteIamge);
+  BALTRIX_FIELD(v, toggleImage);
 }
 
 }  // namespace Baltrix

@@ -144,8 +144,8 @@ std::string MenuFocus::FocusedName() const { return Focused ? Focused->gameObjec
 void MenuFocus::Methods(Engine::MethodVisitor& m) { Engine::Method(m, "FocusedName", &MenuFocus::FocusedName); }
 
 void MenuFocus::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "Ring", Ring);
-  Engine::Field(v, "Focused", Focused);
+  BALTRIX_FIELD(v, Ring);
+  BALTRIX_FIELD(v, Focused);
 }
 
 }  // namespace Baltrix

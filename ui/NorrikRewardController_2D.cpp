@@ -114,21 +114,21 @@ void NorrikRewardController_2D::OnExpolsionEnd() {
 std::string NorrikRewardController_2D::GetCommaText(std::int32_t data) const { return Baltrix::CommaText(data); }
 
 void NorrikRewardController_2D::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "ImageGroup", ImageGroup);
-  Engine::Field(v, "Trf_GoldImages", Trf_GoldImages);
-  Engine::Field(v, "RangeX", RangeX);
-  Engine::Field(v, "RangeY", RangeY);
-  Engine::Field(v, "TempVector", TempVector);
-  Engine::Field(v, "AccumTime", AccumTime);
-  Engine::Field(v, "SpreadTime", SpreadTime);
-  Engine::Field(v, "TextIncreaseTime", TextIncreaseTime);
-  Engine::Field(v, "DelayTime", DelayTime);
-  Engine::Field(v, "Text_Increase", Text_Increase);
-  Engine::Field(v, "StartGold", StartGold);
-  Engine::Field(v, "DestGold", DestGold);
-  Engine::Field(v, "DestPosition", DestPosition);
-  Engine::Field(v, "IsPlaying", IsPlaying);
-  Engine::Field(v, "CallBack", CallBack);
+  BALTRIX_FIELD(v, ImageGroup);
+  BALTRIX_FIELD(v, Trf_GoldImages);
+  BALTRIX_FIELD(v, RangeX);
+  BALTRIX_FIELD(v, RangeY);
+  BALTRIX_FIELD(v, TempVector);
+  BALTRIX_FIELD(v, AccumTime);
+  BALTRIX_FIELD(v, SpreadTime);
+  BALTRIX_FIELD(v, TextIncreaseTime);
+  BALTRIX_FIELD(v, DelayTime);
+  BALTRIX_FIELD(v, Text_Increase);
+  BALTRIX_FIELD(v, StartGold);
+  BALTRIX_FIELD(v, DestGold);
+  BALTRIX_FIELD(v, DestPosition);
+  BALTRIX_FIELD(v, IsPlaying);
+  BALTRIX_FIELD(v, CallBack);
 }
 
 void NorrikRewardController_2D::Methods(Engine::MethodVisitor& m) {

@@ -194,24 +194,24 @@ void NorrikRewardController_3D::SingleCoinExpandStart(Engine::Vector3 startPos, 
 std::string NorrikRewardController_3D::GetCommaText(std::int32_t data) const { return Baltrix::CommaText(data); }
 
 void NorrikRewardController_3D::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "Template_SingleCoin", Template_SingleCoin);
-  Engine::Field(v, "EffectGroup", EffectGroup);
-  Engine::Field(v, "GoldObjects", GoldObjects);
-  Engine::Field(v, "ExplosionTime", ExplosionTime);
-  Engine::Field(v, "RandomDelayTime", RandomDelayTime);
-  Engine::Field(v, "MoveTime", MoveTime);
-  Engine::Field(v, "StartPosition", StartPosition);
-  Engine::Field(v, "StartScale", StartScale);
-  Engine::Field(v, "CallBack", CallBack);
-  Engine::Field(v, "Text_Increase", Text_Increase);
-  Engine::Field(v, "ActiveOffIndex", ActiveOffIndex);
-  Engine::Field(v, "TextWaitTime", TextWaitTime);
-  Engine::Field(v, "TextIncreaseTime", TextIncreaseTime);
-  Engine::Field(v, "AccumTime", AccumTime);
-  Engine::Field(v, "StartGold", StartGold);
-  Engine::Field(v, "DestGold", DestGold);
-  Engine::Field(v, "Temp_DelayTime", Temp_DelayTime);
-  Engine::Field(v, "IsPlaying", IsPlaying);
+  BALTRIX_FIELD(v, Template_SingleCoin);
+  BALTRIX_FIELD(v, EffectGroup);
+  BALTRIX_FIELD(v, GoldObjects);
+  BALTRIX_FIELD(v, ExplosionTime);
+  BALTRIX_FIELD(v, RandomDelayTime);
+  BALTRIX_FIELD(v, MoveTime);
+  BALTRIX_FIELD(v, StartPosition);
+  BALTRIX_FIELD(v, StartScale);
+  BALTRIX_FIELD(v, CallBack);
+  BALTRIX_FIELD(v, Text_Increase);
+  BALTRIX_FIELD(v, ActiveOffIndex);
+  BALTRIX_FIELD(v, TextWaitTime);
+  BALTRIX_FIELD(v, TextIncreaseTime);
+  BALTRIX_FIELD(v, AccumTime);
+  BALTRIX_FIELD(v, StartGold);
+  BALTRIX_FIELD(v, DestGold);
+  BALTRIX_FIELD(v, Temp_DelayTime);
+  BALTRIX_FIELD(v, IsPlaying);
 }
 
 void NorrikRewardController_3D::Methods(Engine::MethodVisitor& m) {

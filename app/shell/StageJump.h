@@ -11,7 +11,7 @@ class StageJump final : public Engine::Component {
   BALTRIX_COMPONENT(StageJump)
 
  public:
-  std::int32_t stage = 0;
+  std::int32_t stage = 0;  // not a field: the session sets it from --stage
 
   void Start() override;
 };

@@ -16,8 +16,8 @@ struct AttackPatternSet {
   AttackPatternSet(float delay, float angle) : Delay_Time(delay), Angle(angle) {}
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "Delay_Time", Delay_Time);
-    Engine::Field(v, "Angle", Angle);
+    BALTRIX_FIELD(v, Delay_Time);
+    BALTRIX_FIELD(v, Angle);
   }
   bool operator==(const AttackPatternSet&) const = default;
 };
@@ -30,8 +30,8 @@ struct AttackPattern {
   AttackPattern(std::int32_t index, std::vector<AttackPatternSet> data) : Index(index), PatternList(std::move(data)) {}
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "Index", Index);
-    Engine::Field(v, "PatternList", PatternList);
+    BALTRIX_FIELD(v, Index);
+    BALTRIX_FIELD(v, PatternList);
   }
   bool operator==(const AttackPattern&) const = default;
 };

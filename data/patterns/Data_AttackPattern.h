@@ -16,7 +16,7 @@ class Data_AttackPattern {
   // any other number logs "잘 못 된 접근입니다." and changes nothing.
   void OnInputData(std::int32_t index, std::vector<AttackPatternSet> data);
 
-  void Fields(Engine::FieldVisitor& v) { Engine::Field(v, "AttackPatternList", AttackPatternList); }
+  void Fields(Engine::FieldVisitor& v) { BALTRIX_FIELD(v, AttackPatternList); }
 };
 
 }  // namespace Baltrix

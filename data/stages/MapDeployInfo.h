@@ -23,7 +23,7 @@ class MapDeployInfo {
                     std::vector<ObstacleData> obstacleData, std::vector<TrackData_Obstacle> track_obstacleData,
                     std::vector<TrackData_Wall> track_wallData);
 
-  void Fields(Engine::FieldVisitor& v) { Engine::Field(v, "StageDeployList", StageDeployList); }
+  void Fields(Engine::FieldVisitor& v) { BALTRIX_FIELD(v, StageDeployList); }
 };
 
 }  // namespace Baltrix

@@ -25,10 +25,10 @@ struct ObjectData {
   void OnSetData(std::string name, Engine::Vector3 pos, Engine::Vector3 angle, Engine::Vector3 scale);
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "Name", Name);
-    Engine::Field(v, "Position", Position);
-    Engine::Field(v, "EulerAngles", EulerAngles);
-    Engine::Field(v, "Scale", Scale);
+    BALTRIX_FIELD(v, Name);
+    BALTRIX_FIELD(v, Position);
+    BALTRIX_FIELD(v, EulerAngles);
+    BALTRIX_FIELD(v, Scale);
   }
   bool operator==(const ObjectData&) const = default;
 

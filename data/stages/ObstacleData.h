@@ -24,10 +24,10 @@ struct ObstacleData {
   void OnSetData(std::int32_t index, std::string name, Engine::Vector3 pos, Engine::Vector3 angle);
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "Index", Index);
-    Engine::Field(v, "Name", Name);
-    Engine::Field(v, "Position", Position);
-    Engine::Field(v, "EulerAngles", EulerAngles);
+    BALTRIX_FIELD(v, Index);
+    BALTRIX_FIELD(v, Name);
+    BALTRIX_FIELD(v, Position);
+    BALTRIX_FIELD(v, EulerAngles);
   }
   bool operator==(const ObstacleData&) const = default;
 };

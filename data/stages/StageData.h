@@ -29,13 +29,13 @@ struct StageData {
   void SetMapSize();
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "MapThema", MapThema);
-    Engine::Field(v, "MinMapSize_XZ", MinMapSize_XZ);
-    Engine::Field(v, "MaxMapSize_XZ", MaxMapSize_XZ);
-    Engine::Field(v, "ObjectDeployList", ObjectDeployList);
-    Engine::Field(v, "ObstacleDeployList", ObstacleDeployList);
-    Engine::Field(v, "TrackObstacle_DeployList", TrackObstacle_DeployList);
-    Engine::Field(v, "TrackWall_DeployList", TrackWall_DeployList);
+    BALTRIX_FIELD(v, MapThema);
+    BALTRIX_FIELD(v, MinMapSize_XZ);
+    BALTRIX_FIELD(v, MaxMapSize_XZ);
+    BALTRIX_FIELD(v, ObjectDeployList);
+    BALTRIX_FIELD(v, ObstacleDeployList);
+    BALTRIX_FIELD(v, TrackObstacle_DeployList);
+    BALTRIX_FIELD(v, TrackWall_DeployList);
   }
   bool operator==(const StageData&) const = default;
 };

@@ -25,8 +25,8 @@ struct TrackData_Obstacle : TrackPlacement {
   }
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "TrackIndex", TrackIndex);
-    Engine::Field(v, "ObstacleIndex", ObstacleIndex);
+    BALTRIX_FIELD(v, TrackIndex);
+    BALTRIX_FIELD(v, ObstacleIndex);
     PlacementFields(v);
   }
   bool operator==(const TrackData_Obstacle&) const = default;

@@ -25,8 +25,8 @@ struct TrackData_Wall : TrackPlacement {
   }
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "TrackIndex", TrackIndex);
-    Engine::Field(v, "WallCount", WallCount);
+    BALTRIX_FIELD(v, TrackIndex);
+    BALTRIX_FIELD(v, WallCount);
     PlacementFields(v);
   }
   bool operator==(const TrackData_Wall&) const = default;

@@ -27,10 +27,10 @@ struct TrackPlacement {
   // The piece's name, world position and world Euler angles.
   void SetPlacement(const Engine::GameObject& piece, std::vector<Engine::Vector3> wayPoints);
   void PlacementFields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "Name", Name);
-    Engine::Field(v, "Position", Position);
-    Engine::Field(v, "EulerAngles", EulerAngles);
-    Engine::Field(v, "LocalPos_WayPoints", LocalPos_WayPoints);
+    BALTRIX_FIELD(v, Name);
+    BALTRIX_FIELD(v, Position);
+    BALTRIX_FIELD(v, EulerAngles);
+    BALTRIX_FIELD(v, LocalPos_WayPoints);
   }
 };
 

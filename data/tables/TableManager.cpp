@@ -146,35 +146,35 @@ void TableManager::SampleMapNotTweenSetting(ThemaColor thema) {
 }
 
 void TableManager::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "SampleMapGroup", SampleMapGroup);
-  Engine::Field(v, "BallAsset", BallAsset);
-  Engine::Field(v, "ConfigAsset", ConfigAsset);
-  Engine::Field(v, "LaserTurretAsset", LaserTurretAsset);
-  Engine::Field(v, "StageAsset", StageAsset);
-  Engine::Field(v, "TimerTurretAsset", TimerTurretAsset);
-  Engine::Field(v, "TrackAsset", TrackAsset);
-  Engine::Field(v, "MapData", MapData);
-  Engine::Field(v, "AttackPatternData", AttackPatternData);
-  Engine::Field(v, "MapDataFile", MapDataFile);
-  Engine::Field(v, "AttackPatternDataFile", AttackPatternDataFile);
-  Engine::Field(v, "Template_Objects", Template_Objects);
-  Engine::Field(v, "Template_MoveWalls", Template_MoveWalls);
-  Engine::Field(v, "Template_WallBreakEffect", Template_WallBreakEffect);
-  Engine::Field(v, "Template_TurretExplosionEffect", Template_TurretExplosionEffect);
-  Engine::Field(v, "Template_EnemyBullet", Template_EnemyBullet);
-  Engine::Field(v, "Template_PlayerExplosion", Template_PlayerExplosion);
-  Engine::Field(v, "Template_GoldExplosion", Template_GoldExplosion);
-  Engine::Field(v, "Template_PlayerShieldStop", Template_PlayerShieldStop);
-  Engine::Field(v, "Config_Property", Config_Property);
-  Engine::Field(v, "Laser_TurretList", Laser_TurretList);
-  Engine::Field(v, "Timer_TurretList", Timer_TurretList);
-  Engine::Field(v, "StageList", StageList);
-  Engine::Field(v, "TrackList", TrackList);
-  Engine::Field(v, "Shop_Ball_List", Shop_Ball_List);
-  Engine::Field(v, "ThemaStageDictionary", ThemaStageDictionary);
-  Engine::Field(v, "BallData_IndexDictionary", BallData_IndexDictionary);
-  Engine::Field(v, "ObjectNameTemplateDic", ObjectNameTemplateDic);
-  Engine::Field(v, "BallData_TemplateIndexDictionary", BallData_TemplateIndexDictionary);
+  BALTRIX_FIELD(v, SampleMapGroup);
+  BALTRIX_FIELD(v, BallAsset);
+  BALTRIX_FIELD(v, ConfigAsset);
+  BALTRIX_FIELD(v, LaserTurretAsset);
+  BALTRIX_FIELD(v, StageAsset);
+  BALTRIX_FIELD(v, TimerTurretAsset);
+  BALTRIX_FIELD(v, TrackAsset);
+  BALTRIX_FIELD(v, MapData);
+  BALTRIX_FIELD(v, AttackPatternData);
+  BALTRIX_FIELD(v, MapDataFile);
+  BALTRIX_FIELD(v, AttackPatternDataFile);
+  BALTRIX_FIELD(v, Template_Objects);
+  BALTRIX_FIELD(v, Template_MoveWalls);
+  BALTRIX_FIELD(v, Template_WallBreakEffect);
+  BALTRIX_FIELD(v, Template_TurretExplosionEffect);
+  BALTRIX_FIELD(v, Template_EnemyBullet);
+  BALTRIX_FIELD(v, Template_PlayerExplosion);
+  BALTRIX_FIELD(v, Template_GoldExplosion);
+  BALTRIX_FIELD(v, Template_PlayerShieldStop);
+  BALTRIX_FIELD(v, Config_Property);
+  BALTRIX_FIELD(v, Laser_TurretList);
+  BALTRIX_FIELD(v, Timer_TurretList);
+  BALTRIX_FIELD(v, StageList);
+  BALTRIX_FIELD(v, TrackList);
+  BALTRIX_FIELD(v, Shop_Ball_List);
+  BALTRIX_FIELD(v, ThemaStageDictionary);
+  BALTRIX_FIELD(v, BallData_IndexDictionary);
+  BALTRIX_FIELD(v, ObjectNameTemplateDic);
+  BALTRIX_FIELD(v, BallData_TemplateIndexDictionary);
 }
 
 void TableManager::Methods(Engine::MethodVisitor& m) {

@@ -19,14 +19,14 @@ struct Table_BallJson {
   std::int32_t PRICE = 0;
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "INDEX", INDEX);
-    Engine::Field(v, "TEMPLATE_INDEX", TEMPLATE_INDEX);
-    Engine::Field(v, "NAME", NAME);
-    Engine::Field(v, "CONTENTS", CONTENTS);
-    Engine::Field(v, "BALLTYPE", BALLTYPE);
-    Engine::Field(v, "VALUE", VALUE);
-    Engine::Field(v, "RESOURCES", RESOURCES);
-    Engine::Field(v, "PRICE", PRICE);
+    BALTRIX_FIELD(v, INDEX);
+    BALTRIX_FIELD(v, TEMPLATE_INDEX);
+    BALTRIX_FIELD(v, NAME);
+    BALTRIX_FIELD(v, CONTENTS);
+    BALTRIX_FIELD(v, BALLTYPE);
+    BALTRIX_FIELD(v, VALUE);
+    BALTRIX_FIELD(v, RESOURCES);
+    BALTRIX_FIELD(v, PRICE);
   }
 };
 

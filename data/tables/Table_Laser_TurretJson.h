@@ -15,11 +15,11 @@ struct Table_Laser_TurretJson {
   float GOLD = 0;
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "INDEX", INDEX);
-    Engine::Field(v, "TURRET_INDEX", TURRET_INDEX);
-    Engine::Field(v, "NAME", NAME);
-    Engine::Field(v, "ROTATION_TIME", ROTATION_TIME);
-    Engine::Field(v, "GOLD", GOLD);
+    BALTRIX_FIELD(v, INDEX);
+    BALTRIX_FIELD(v, TURRET_INDEX);
+    BALTRIX_FIELD(v, NAME);
+    BALTRIX_FIELD(v, ROTATION_TIME);
+    BALTRIX_FIELD(v, GOLD);
   }
 };
 

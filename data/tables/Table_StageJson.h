@@ -20,15 +20,15 @@ struct Table_StageJson {
   std::int32_t REVIVAL_COUNT = 0;
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "INDEX", INDEX);
-    Engine::Field(v, "DATA_INDEX", DATA_INDEX);
-    Engine::Field(v, "NAME", NAME);
-    Engine::Field(v, "THEMA", THEMA);
-    Engine::Field(v, "CHARTER", CHARTER);
-    Engine::Field(v, "STAGE", STAGE);
-    Engine::Field(v, "ACTION_POINT", ACTION_POINT);
-    Engine::Field(v, "REWARD", REWARD);
-    Engine::Field(v, "REVIVAL_COUNT", REVIVAL_COUNT);
+    BALTRIX_FIELD(v, INDEX);
+    BALTRIX_FIELD(v, DATA_INDEX);
+    BALTRIX_FIELD(v, NAME);
+    BALTRIX_FIELD(v, THEMA);
+    BALTRIX_FIELD(v, CHARTER);
+    BALTRIX_FIELD(v, STAGE);
+    BALTRIX_FIELD(v, ACTION_POINT);
+    BALTRIX_FIELD(v, REWARD);
+    BALTRIX_FIELD(v, REVIVAL_COUNT);
   }
 };
 

@@ -18,14 +18,14 @@ struct Table_Timer_TurretJson {
   float GOLD = 0;
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "INDEX", INDEX);
-    Engine::Field(v, "TIMER_TURRET_INDEX", TIMER_TURRET_INDEX);
-    Engine::Field(v, "NAME", NAME);
-    Engine::Field(v, "ATTACK_PATTERN", ATTACK_PATTERN);
-    Engine::Field(v, "DELAY_TIME", DELAY_TIME);
-    Engine::Field(v, "ROTATION_TIME", ROTATION_TIME);
-    Engine::Field(v, "IS_TARGETTING", IS_TARGETTING);
-    Engine::Field(v, "GOLD", GOLD);
+    BALTRIX_FIELD(v, INDEX);
+    BALTRIX_FIELD(v, TIMER_TURRET_INDEX);
+    BALTRIX_FIELD(v, NAME);
+    BALTRIX_FIELD(v, ATTACK_PATTERN);
+    BALTRIX_FIELD(v, DELAY_TIME);
+    BALTRIX_FIELD(v, ROTATION_TIME);
+    BALTRIX_FIELD(v, IS_TARGETTING);
+    BALTRIX_FIELD(v, GOLD);
   }
 };
 

@@ -15,10 +15,10 @@ struct Table_TrackJson {
   bool IS_RESTART = false;
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "INDEX", INDEX);
-    Engine::Field(v, "NAME", NAME);
-    Engine::Field(v, "MOVE_SPEED", MOVE_SPEED);
-    Engine::Field(v, "IS_RESTART", IS_RESTART);
+    BALTRIX_FIELD(v, INDEX);
+    BALTRIX_FIELD(v, NAME);
+    BALTRIX_FIELD(v, MOVE_SPEED);
+    BALTRIX_FIELD(v, IS_RESTART);
   }
 };
 

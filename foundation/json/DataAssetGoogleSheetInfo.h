@@ -12,8 +12,8 @@ struct DataAssetGoogleSheetInfo {
   std::string sheetApiKey;
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "sheetID", sheetID);
-    Engine::Field(v, "sheetApiKey", sheetApiKey);
+    BALTRIX_FIELD(v, sheetID);
+    BALTRIX_FIELD(v, sheetApiKey);
   }
 };
 
@@ -24,9 +24,9 @@ struct DataAssetGoogleSheetInfoV4 {
   std::string sheetID;
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "credentialsJson", credentialsJson);
-    Engine::Field(v, "applicationName", applicationName);
-    Engine::Field(v, "sheetID", sheetID);
+    BALTRIX_FIELD(v, credentialsJson);
+    BALTRIX_FIELD(v, applicationName);
+    BALTRIX_FIELD(v, sheetID);
   }
 };
 

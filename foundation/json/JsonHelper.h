@@ -28,7 +28,7 @@ class JsonHelper {
   template <class T>
   struct Wrapper {
     std::vector<T> Items;
-    void Fields(Engine::FieldVisitor& v) { Engine::Field(v, "Items", Items); }
+    void Fields(Engine::FieldVisitor& v) { BALTRIX_FIELD(v, Items); }
   };
 
   // The records of a table text. A bare JSON array (or a converted sheet) that cannot be read is

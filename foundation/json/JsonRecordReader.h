@@ -25,7 +25,6 @@ class JsonRecordReader final : public Engine::FieldVisitor {
   // Reads the fields of `object` (a JSON object that outlives the reader); `path` names it.
   JsonRecordReader(const nlohmann::json& object, std::string path);
 
-  using FieldVisitor::Visit;
   void Visit(std::string_view name, bool& value) override;
   void Visit(std::string_view name, std::int32_t& value) override;
   void Visit(std::string_view name, float& value) override;
@@ -40,6 +39,8 @@ class JsonRecordReader final : public Engine::FieldVisitor {
   void VisitList(std::string_view name, Engine::ListAccess& value) override;
   void VisitRecord(std::string_view name, Engine::RecordAccess& value) override;
   void VisitShared(std::string_view name, Engine::SharedAccess& value) override;
+  void VisitRef(std::string_view, Engine::RefAccess&) override {}
+  void VisitOpaque(std::string_view, Engine::OpaqueAccess&) override {}
 
  private:
   // Reads one value (a list element or a shared pointee), whatever name it is visited under.

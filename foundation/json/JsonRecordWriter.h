@@ -13,7 +13,6 @@ class JsonRecordWriter final : public Engine::FieldVisitor {
   // Writes into `out` (made an object); with `single`, the one visited value becomes `out`.
   explicit JsonRecordWriter(nlohmann::ordered_json& out, bool single = false);
 
-  using FieldVisitor::Visit;
   void Visit(std::string_view name, bool& value) override;
   void Visit(std::string_view name, std::int32_t& value) override;
   void Visit(std::string_view name, float& value) override;
@@ -28,6 +27,8 @@ class JsonRecordWriter final : public Engine::FieldVisitor {
   void VisitList(std::string_view name, Engine::ListAccess& value) override;
   void VisitRecord(std::string_view name, Engine::RecordAccess& value) override;
   void VisitShared(std::string_view name, Engine::SharedAccess& value) override;
+  void VisitRef(std::string_view, Engine::RefAccess&) override {}
+  void VisitOpaque(std::string_view, Engine::OpaqueAccess&) override {}
 
  private:
   nlohmann::ordered_json& Slot(std::string_view name);

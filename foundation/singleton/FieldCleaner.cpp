@@ -12,6 +12,9 @@ class SharedContainerEmptier final : public Engine::FieldVisitor {
   void VisitOpaque(std::string_view, Engine::OpaqueAccess& value) override {
     if (value.IsContainer()) value.Reset();
   }
+
+ protected:
+  void Unhandled(std::string_view, std::string_view) override {}  // anything but a container stays
 };
 
 }  // namespace

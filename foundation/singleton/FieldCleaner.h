@@ -9,7 +9,10 @@ namespace NorrikLab {
 
 class FieldCleaner final : public Engine::FieldVisitor {
  public:
-  using FieldVisitor::Visit;
+  void Visit(std::string_view, bool&) override {}
+  void Visit(std::string_view, std::int32_t&) override {}
+  void Visit(std::string_view, float&) override {}
+  void Visit(std::string_view, double&) override {}
   void Visit(std::string_view, std::string& value) override { value.clear(); }
   void Visit(std::string_view, Engine::Vector2& value) override { value = {}; }
   void Visit(std::string_view, Engine::Vector3& value) override { value = {}; }

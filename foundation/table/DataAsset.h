@@ -49,12 +49,12 @@ class DataAsset<> {
   virtual void Clear() = 0;
 
   virtual void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "key", key);
-    Engine::Field(v, "sourceType", sourceType);
-    Engine::Field(v, "googleSheet", googleSheet);
-    Engine::Field(v, "googleSheetCellDetectMode", googleSheetCellDetectMode);
-    Engine::Field(v, "googleSheetStartCell", googleSheetStartCell);
-    Engine::Field(v, "googleSheetEndCell", googleSheetEndCell);
+    BALTRIX_FIELD(v, key);
+    BALTRIX_FIELD(v, sourceType);
+    BALTRIX_FIELD(v, googleSheet);
+    BALTRIX_FIELD(v, googleSheetCellDetectMode);
+    BALTRIX_FIELD(v, googleSheetStartCell);
+    BALTRIX_FIELD(v, googleSheetEndCell);
   }
 };
 
@@ -74,7 +74,7 @@ class DataAsset<T> : public DataAsset<> {
 
   void Fields(Engine::FieldVisitor& v) override {
     DataAsset<>::Fields(v);
-    Engine::Field(v, "datas", datas);
+    BALTRIX_FIELD(v, datas);
   }
 };
 

@@ -17,6 +17,6 @@ void AsteroidRotation::Update() {
   transform().Rotate({0, degrees, 0}, Engine::Space::Self);
 }
 
-void AsteroidRotation::Fields(Engine::FieldVisitor& v) { Engine::Field(v, "time", time); }
+void AsteroidRotation::Fields(Engine::FieldVisitor& v) { BALTRIX_FIELD(v, time); }
 
 }  // namespace Baltrix

@@ -47,8 +47,8 @@ void ObjectHitEventer::Update() {
 }
 
 void ObjectHitEventer::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "RenderMaterial", RenderMaterial);
-  Engine::Field(v, "hitTime", hitTime);
+  BALTRIX_FIELD(v, RenderMaterial);
+  BALTRIX_FIELD(v, hitTime);
 }
 
 }  // namespace Baltrix

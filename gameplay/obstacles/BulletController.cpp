@@ -55,9 +55,9 @@ void BulletController::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void BulletController::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "TrailEffect", TrailEffect);
-  Engine::Field(v, "MoveSpeed", MoveSpeed);
-  Engine::Field(v, "MoveSwitch", MoveSwitch);
+  BALTRIX_FIELD(v, TrailEffect);
+  BALTRIX_FIELD(v, MoveSpeed);
+  BALTRIX_FIELD(v, MoveSwitch);
 }
 
 void BulletController::Methods(Engine::MethodVisitor& m) {

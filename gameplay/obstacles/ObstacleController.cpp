@@ -10,7 +10,7 @@
 
 namespace Baltrix {
 
-void ObstacleController::Fields(Engine::FieldVisitor& v) { Engine::Field(v, "Index", Index); }
+void ObstacleController::Fields(Engine::FieldVisitor& v) { BALTRIX_FIELD(v, Index); }
 
 void ObstacleController::Methods(Engine::MethodVisitor& m) {
   Engine::Method(m, "OnPlayAndInit", &ObstacleController::OnPlayAndInit);

@@ -70,13 +70,13 @@ void ObstacleController_Bomb::ShowBlast(bool on) {
 
 void ObstacleController_Bomb::Fields(Engine::FieldVisitor& v) {
   ObstacleController::Fields(v);
-  Engine::Field(v, "RanderObject", RanderObject);
-  Engine::Field(v, "ExplosionEffect", ExplosionEffect);
-  Engine::Field(v, "MoveSwitch", MoveSwitch);
-  Engine::Field(v, "MoveSpeed", MoveSpeed);
-  Engine::Field(v, "RotateSpeed", RotateSpeed);
-  Engine::Field(v, "Direction", Direction);
-  Engine::Field(v, "AccumTime", AccumTime);
+  BALTRIX_FIELD(v, RanderObject);
+  BALTRIX_FIELD(v, ExplosionEffect);
+  BALTRIX_FIELD(v, MoveSwitch);
+  BALTRIX_FIELD(v, MoveSpeed);
+  BALTRIX_FIELD(v, RotateSpeed);
+  BALTRIX_FIELD(v, Direction);
+  BALTRIX_FIELD(v, AccumTime);
 }
 
 void ObstacleController_Bomb::Methods(Engine::MethodVisitor& m) {

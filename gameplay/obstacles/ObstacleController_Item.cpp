@@ -72,12 +72,12 @@ void ObstacleController_Item::Update() {
 
 void ObstacleController_Item::Fields(Engine::FieldVisitor& v) {
   ObstacleController::Fields(v);
-  Engine::Field(v, "MoveSwitch", MoveSwitch);
-  Engine::Field(v, "GoldCollider", GoldCollider);
-  Engine::Field(v, "AccumTime", AccumTime);
-  Engine::Field(v, "MoveTime", MoveTime);
-  Engine::Field(v, "MoveStartPos", MoveStartPos);
-  Engine::Field(v, "TempVector", TempVector);
+  BALTRIX_FIELD(v, MoveSwitch);
+  BALTRIX_FIELD(v, GoldCollider);
+  BALTRIX_FIELD(v, AccumTime);
+  BALTRIX_FIELD(v, MoveTime);
+  BALTRIX_FIELD(v, MoveStartPos);
+  BALTRIX_FIELD(v, TempVector);
 }
 
 void ObstacleController_Item::Methods(Engine::MethodVisitor& m) {

@@ -38,8 +38,8 @@ void ObstacleController_Laser::StopTurning() {
 
 void ObstacleController_Laser::Fields(Engine::FieldVisitor& v) {
   ObstacleController::Fields(v);
-  Engine::Field(v, "Trf_RotateTarget", Trf_RotateTarget);
-  Engine::Field(v, "CurrentData", CurrentData);
+  BALTRIX_FIELD(v, Trf_RotateTarget);
+  BALTRIX_FIELD(v, CurrentData);
 }
 
 }  // namespace Baltrix

@@ -100,17 +100,17 @@ void ObstacleController_Turret::OnObstacleDestroy() { BlowUpAsTurret(CurrentData
 
 void ObstacleController_Turret::Fields(Engine::FieldVisitor& v) {
   ObstacleController::Fields(v);
-  Engine::Field(v, "RotateTarget", RotateTarget);
-  Engine::Field(v, "SpawnPoint", SpawnPoint);
-  Engine::Field(v, "MuzzleEffect", MuzzleEffect);
-  Engine::Field(v, "ProgressBar", ProgressBar);
-  Engine::Field(v, "CurrentData", CurrentData);
-  Engine::Field(v, "AP_Data", AP_Data);
-  Engine::Field(v, "PlaySwitch", PlaySwitch);
-  Engine::Field(v, "FireAccumTime", FireAccumTime);
-  Engine::Field(v, "CreatedBulletCount", CreatedBulletCount);
-  Engine::Field(v, "RotateDirection", RotateDirection);
-  Engine::Field(v, "DelayTime", DelayTime);
+  BALTRIX_FIELD(v, RotateTarget);
+  BALTRIX_FIELD(v, SpawnPoint);
+  BALTRIX_FIELD(v, MuzzleEffect);
+  BALTRIX_FIELD(v, ProgressBar);
+  BALTRIX_FIELD(v, CurrentData);
+  BALTRIX_FIELD(v, AP_Data);
+  BALTRIX_FIELD(v, PlaySwitch);
+  BALTRIX_FIELD(v, FireAccumTime);
+  BALTRIX_FIELD(v, CreatedBulletCount);
+  BALTRIX_FIELD(v, RotateDirection);
+  BALTRIX_FIELD(v, DelayTime);
 }
 
 }  // namespace Baltrix

@@ -112,13 +112,13 @@ void FloatingJoystick::ComputeLinePoints(Vector3 b, float h, float v) {
 
 void FloatingJoystick::Fields(Engine::FieldVisitor& v) {
   Joystick::Fields(v);
-  Engine::Field(v, "CollisionAbleLayer", CollisionAbleLayer);
-  Engine::Field(v, "DirectionVector", DirectionVector);
-  Engine::Field(v, "LineRenderPoints", LineRenderPoints);
-  Engine::Field(v, "RaycastData", RaycastData);
-  Engine::Field(v, "HitIndex", HitIndex);
-  Engine::Field(v, "LineDistance", LineDistance);
-  Engine::Field(v, "LineNodeCount", LineNodeCount);
+  BALTRIX_FIELD(v, CollisionAbleLayer);
+  BALTRIX_FIELD(v, DirectionVector);
+  BALTRIX_FIELD(v, LineRenderPoints);
+  BALTRIX_FIELD(v, RaycastData);
+  BALTRIX_FIELD(v, HitIndex);
+  BALTRIX_FIELD(v, LineDistance);
+  BALTRIX_FIELD(v, LineNodeCount);
 }
 
 }  // namespace Baltrix

@@ -85,11 +85,11 @@ void KeyboardAim::Update() {
 }
 
 void KeyboardAim::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "SlowTurnSpeed", SlowTurnSpeed);
-  Engine::Field(v, "FastTurnSpeed", FastTurnSpeed);
-  Engine::Field(v, "FastAfter", FastAfter);
-  Engine::Field(v, "Heading", Heading);
-  Engine::Field(v, "Aiming", Aiming);
+  BALTRIX_FIELD(v, SlowTurnSpeed);
+  BALTRIX_FIELD(v, FastTurnSpeed);
+  BALTRIX_FIELD(v, FastAfter);
+  BALTRIX_FIELD(v, Heading);
+  BALTRIX_FIELD(v, Aiming);
 }
 
 }  // namespace Baltrix

@@ -428,38 +428,38 @@ void PlayerController::OnPlayerRevive() {
 }
 
 void PlayerController::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "CollisionLayer", CollisionLayer);
-  Engine::Field(v, "PathLine", PathLine);
-  Engine::Field(v, "BallGroup", BallGroup);
-  Engine::Field(v, "PathLineObject", PathLineObject);
-  Engine::Field(v, "PauseEffect", PauseEffect);
-  Engine::Field(v, "Effect_Booster", Effect_Booster);
-  Engine::Field(v, "Effect_Shield", Effect_Shield);
-  Engine::Field(v, "Effect_Finish", Effect_Finish);
-  Engine::Field(v, "Effect_PowerMode", Effect_PowerMode);
-  Engine::Field(v, "ExplosionCtrl", ExplosionCtrl);
-  Engine::Field(v, "RotateSpeed", RotateSpeed);
-  Engine::Field(v, "MoveSpeed", MoveSpeed);
-  Engine::Field(v, "Shop_Position", Shop_Position);
-  Engine::Field(v, "PlayerBalls", PlayerBalls);
-  Engine::Field(v, "CurrentBallData", CurrentBallData);
-  Engine::Field(v, "MoveSwitch", MoveSwitch);
-  Engine::Field(v, "Direction", Direction);
-  Engine::Field(v, "CurrentCollider", CurrentCollider);
-  Engine::Field(v, "ShopOrderIndex", ShopOrderIndex);
-  Engine::Field(v, "TriggerCounter", TriggerCounter);
-  Engine::Field(v, "RaycastData", RaycastData);
-  Engine::Field(v, "PreviousDirection", PreviousDirection);
-  Engine::Field(v, "CurrentMapSize_Min", CurrentMapSize_Min);
-  Engine::Field(v, "CurrentMapSize_Max", CurrentMapSize_Max);
-  Engine::Field(v, "NormalVector", NormalVector);
-  Engine::Field(v, "BallPosOnRayHit", BallPosOnRayHit);
-  Engine::Field(v, "TimerShieldSwitch", TimerShieldSwitch);
-  Engine::Field(v, "SpeedMode", SpeedMode);
-  Engine::Field(v, "ShieldCount", ShieldCount);
-  Engine::Field(v, "TimerShieldAccum", TimerShieldAccum);
-  Engine::Field(v, "RevivePowerMode", RevivePowerMode);
-  Engine::Field(v, "PowerModeAccumTime", PowerModeAccumTime);
+  BALTRIX_FIELD(v, CollisionLayer);
+  BALTRIX_FIELD(v, PathLine);
+  BALTRIX_FIELD(v, BallGroup);
+  BALTRIX_FIELD(v, PathLineObject);
+  BALTRIX_FIELD(v, PauseEffect);
+  BALTRIX_FIELD(v, Effect_Booster);
+  BALTRIX_FIELD(v, Effect_Shield);
+  BALTRIX_FIELD(v, Effect_Finish);
+  BALTRIX_FIELD(v, Effect_PowerMode);
+  BALTRIX_FIELD(v, ExplosionCtrl);
+  BALTRIX_FIELD(v, RotateSpeed);
+  BALTRIX_FIELD(v, MoveSpeed);
+  BALTRIX_FIELD(v, Shop_Position);
+  BALTRIX_FIELD(v, PlayerBalls);
+  BALTRIX_FIELD(v, CurrentBallData);
+  BALTRIX_FIELD(v, MoveSwitch);
+  BALTRIX_FIELD(v, Direction);
+  BALTRIX_FIELD(v, CurrentCollider);
+  BALTRIX_FIELD(v, ShopOrderIndex);
+  BALTRIX_FIELD(v, TriggerCounter);
+  BALTRIX_FIELD(v, RaycastData);
+  BALTRIX_FIELD(v, PreviousDirection);
+  BALTRIX_FIELD(v, CurrentMapSize_Min);
+  BALTRIX_FIELD(v, CurrentMapSize_Max);
+  BALTRIX_FIELD(v, NormalVector);
+  BALTRIX_FIELD(v, BallPosOnRayHit);
+  BALTRIX_FIELD(v, TimerShieldSwitch);
+  BALTRIX_FIELD(v, SpeedMode);
+  BALTRIX_FIELD(v, ShieldCount);
+  BALTRIX_FIELD(v, TimerShieldAccum);
+  BALTRIX_FIELD(v, RevivePowerMode);
+  BALTRIX_FIELD(v, PowerModeAccumTime);
 }
 
 void PlayerController::Methods(Engine::MethodVisitor& m) {

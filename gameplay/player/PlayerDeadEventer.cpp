@@ -21,6 +21,6 @@ void PlayerDeadEventer::OnTriggerEnter(Engine::Collider& other) {
     BreakWall(other);
 }
 
-void PlayerDeadEventer::Fields(Engine::FieldVisitor& v) { Engine::Field(v, "IsBombMode", IsBombMode); }
+void PlayerDeadEventer::Fields(Engine::FieldVisitor& v) { BALTRIX_FIELD(v, IsBombMode); }
 
 }  // namespace Baltrix

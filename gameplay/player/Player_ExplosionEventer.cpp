@@ -44,10 +44,10 @@ void Player_ExplosionEventer::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void Player_ExplosionEventer::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "ExplosionEffect", ExplosionEffect);
-  Engine::Field(v, "ExplosionRange", ExplosionRange);
-  Engine::Field(v, "AccumTime", AccumTime);
-  Engine::Field(v, "ExplosionSwitch", ExplosionSwitch);
+  BALTRIX_FIELD(v, ExplosionEffect);
+  BALTRIX_FIELD(v, ExplosionRange);
+  BALTRIX_FIELD(v, AccumTime);
+  BALTRIX_FIELD(v, ExplosionSwitch);
 }
 
 void Player_ExplosionEventer::Methods(Engine::MethodVisitor& m) {

@@ -199,13 +199,13 @@ void PoolManager::OnDestroy() {
 }
 
 void PoolManager::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "WaitForExposion", WaitForExposion.seconds);
-  Engine::Field(v, "PooledProjectileDict", PooledProjectileDict);
-  Engine::Field(v, "UsedProjectileList", UsedProjectileList);
-  Engine::Field(v, "PooledObstacleDic", PooledObstacleDic);
-  Engine::Field(v, "UsedObstacleList", UsedObstacleList);
-  Engine::Field(v, "PooledEffectDic", PooledEffectDic);
-  Engine::Field(v, "UsedEffectList", UsedEffectList);
+  BALTRIX_FIELD_AS(v, "WaitForExposion", WaitForExposion.seconds);
+  BALTRIX_FIELD(v, PooledProjectileDict);
+  BALTRIX_FIELD(v, UsedProjectileList);
+  BALTRIX_FIELD(v, PooledObstacleDic);
+  BALTRIX_FIELD(v, UsedObstacleList);
+  BALTRIX_FIELD(v, PooledEffectDic);
+  BALTRIX_FIELD(v, UsedEffectList);
 }
 
 void PoolManager::Methods(Engine::MethodVisitor& m) {

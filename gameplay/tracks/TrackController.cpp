@@ -126,20 +126,20 @@ void TrackController::BuildWayPoints(std::span<const Engine::Vector3> localWayPo
 }
 
 void TrackController::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "TrackIndex", TrackIndex);
-  Engine::Field(v, "StartPoint", StartPoint);
-  Engine::Field(v, "MoveTarget", MoveTarget);
-  Engine::Field(v, "WayPoints", WayPoints);
-  Engine::Field(v, "WayPointList", WayPointList);
-  Engine::Field(v, "MoveSwitch", MoveSwitch);
-  Engine::Field(v, "TrackData", TrackData);
-  Engine::Field(v, "WayPointIndex", WayPointIndex);
-  Engine::Field(v, "Direction", Direction);
-  Engine::Field(v, "IsIncrease", IsIncrease);
-  Engine::Field(v, "TargetDistance", TargetDistance);
-  Engine::Field(v, "CalculateDistance", CalculateDistance);
-  Engine::Field(v, "Template_TrackLine", Template_TrackLine);
-  Engine::Field(v, "Template_TrackPoint", Template_TrackPoint);
+  BALTRIX_FIELD(v, TrackIndex);
+  BALTRIX_FIELD(v, StartPoint);
+  BALTRIX_FIELD(v, MoveTarget);
+  BALTRIX_FIELD(v, WayPoints);
+  BALTRIX_FIELD(v, WayPointList);
+  BALTRIX_FIELD(v, MoveSwitch);
+  BALTRIX_FIELD(v, TrackData);
+  BALTRIX_FIELD(v, WayPointIndex);
+  BALTRIX_FIELD(v, Direction);
+  BALTRIX_FIELD(v, IsIncrease);
+  BALTRIX_FIELD(v, TargetDistance);
+  BALTRIX_FIELD(v, CalculateDistance);
+  BALTRIX_FIELD(v, Template_TrackLine);
+  BALTRIX_FIELD(v, Template_TrackPoint);
 }
 
 void TrackController::Methods(Engine::MethodVisitor& m) {

@@ -10,7 +10,7 @@ BALTRIX_REGISTER_COMPONENT(TrackController_Obstacle)
 
 void TrackController_Obstacle::Fields(Engine::FieldVisitor& v) {
   TrackController::Fields(v);
-  Engine::Field(v, "ObstacleCtrl", ObstacleCtrl);
+  BALTRIX_FIELD(v, ObstacleCtrl);
 }
 
 }  // namespace Baltrix

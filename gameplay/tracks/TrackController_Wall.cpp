@@ -28,7 +28,7 @@ void TrackController_Wall::OnWallSetting(std::int32_t index, std::int32_t wallCo
 
 void TrackController_Wall::Fields(Engine::FieldVisitor& v) {
   TrackController::Fields(v);
-  Engine::Field(v, "WallCount", WallCount);
+  BALTRIX_FIELD(v, WallCount);
 }
 
 }  // namespace Baltrix

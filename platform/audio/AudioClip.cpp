@@ -32,6 +32,6 @@ void AudioClip::SetData(std::vector<float> interleaved, int channels, int freque
   data_ = std::move(interleaved);
 }
 
-void AudioClip::Fields(FieldVisitor& v) { Field(v, "name", name); }
+void AudioClip::Fields(FieldVisitor& v) { BALTRIX_FIELD(v, name); }
 
 }  // namespace Engine

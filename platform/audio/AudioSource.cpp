@@ -113,11 +113,11 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Fields(FieldVisitor& v) {
-  Field(v, "clip", clip);
-  Field(v, "volume", volume);
-  Field(v, "mute", mute);
-  Field(v, "loop", loop);
-  Field(v, "playOnAwake", playOnAwake);
+  BALTRIX_FIELD(v, clip);
+  BALTRIX_FIELD(v, volume);
+  BALTRIX_FIELD(v, mute);
+  BALTRIX_FIELD(v, loop);
+  BALTRIX_FIELD(v, playOnAwake);
 }
 
 }  // namespace Engine

@@ -56,5 +56,11 @@ std::unique_ptr<Component> ComponentRegistry::CreateLike(const Component& c) {
   return it == byType().end() ? nullptr : it->second();
 }
 
+std::vector<std::unique_ptr<Component>> ComponentRegistry::CreateEach() {
+  std::vector<std::unique_ptr<Component>> out;
+  for (const auto& [type, factory] : byType()) out.push_back(factory());
+  return out;
+}
+
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace Engine {
 
@@ -26,6 +27,8 @@ class ComponentRegistry {
   // A new component of exactly the type of `c` (for copies); nullptr when that type is not
   // registered.
   static std::unique_ptr<Component> CreateLike(const Component& c);
+  // One new component of every registered type, in no particular order (checks over all types).
+  static std::vector<std::unique_ptr<Component>> CreateEach();
 };
 
 template <class T>

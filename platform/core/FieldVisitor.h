@@ -2,11 +2,12 @@
 // One field list per class serves every reader of fields: the template/scene loader, the console
 // inspector, BaseBehaviour's clean-up, the table importers. A class lists its fields, in
 // declaration order and with their game names, in `void Fields(FieldVisitor&)` through the
-// `Field(v, "Name", member)` helpers of Fields.h; a derived class lists its base's fields first.
+// BALTRIX_FIELD macros of Fields.h; a derived class lists its base's fields first.
 #include "platform/core/Math.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,13 +69,21 @@ class ListAccess {
   virtual void VisitElement(std::size_t i, FieldVisitor& v) = 0;
 };
 
-// A nested record: any type with its own Fields().
+// What is wrong with a record once read: one of its fields names something that does not exist.
+struct FieldProblem {
+  std::string field;
+  std::string message;
+};
+
+// A nested record: any type with its own Fields(). One with `std::optional<FieldProblem>
+// LoadProblem() const` is checked by the file readers as soon as its fields are read.
 class RecordAccess {
  public:
   virtual ~RecordAccess() = default;
   virtual void Fields(FieldVisitor& v) = 0;
   virtual void Reset() = 0;
   virtual std::string_view TypeName() const = 0;
+  virtual std::optional<FieldProblem> LoadProblem() const = 0;
 };
 
 // Anything else (dictionaries, sets, callbacks): it can only be emptied.
@@ -103,28 +112,34 @@ struct FloatRange {
   float min, max;
 };
 
-// Every hook does nothing by default, so a visitor overrides only what it looks at.
+// A hook a visitor does not override reports the field by name (Unhandled), so a visitor that
+// misses a kind fails where it is used instead of passing over the field. A visitor that looks at
+// some kinds only overrides Unhandled to say so.
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
-  virtual void Visit(std::string_view, bool&) {}
-  virtual void Visit(std::string_view, std::int32_t&) {}
-  virtual void Visit(std::string_view, float&) {}
+  virtual void Visit(std::string_view name, bool&) { Unhandled(name, "bool"); }
+  virtual void Visit(std::string_view name, std::int32_t&) { Unhandled(name, "int"); }
+  virtual void Visit(std::string_view name, float&) { Unhandled(name, "float"); }
   // A float with its range; a visitor that does not check values sees a plain float.
   virtual void VisitRanged(std::string_view name, float& value, FloatRange) { Visit(name, value); }
-  virtual void Visit(std::string_view, double&) {}
-  virtual void Visit(std::string_view, std::string&) {}
-  virtual void Visit(std::string_view, Vector2&) {}
-  virtual void Visit(std::string_view, Vector3&) {}
-  virtual void Visit(std::string_view, Vector4&) {}
-  virtual void Visit(std::string_view, Quaternion&) {}
-  virtual void Visit(std::string_view, Color&) {}
-  virtual void VisitEnum(std::string_view, EnumAccess&) {}
-  virtual void VisitRef(std::string_view, RefAccess&) {}
-  virtual void VisitList(std::string_view, ListAccess&) {}
-  virtual void VisitRecord(std::string_view, RecordAccess&) {}
-  virtual void VisitOpaque(std::string_view, OpaqueAccess&) {}
-  virtual void VisitShared(std::string_view, SharedAccess&) {}
+  virtual void Visit(std::string_view name, double&) { Unhandled(name, "double"); }
+  virtual void Visit(std::string_view name, std::string&) { Unhandled(name, "string"); }
+  virtual void Visit(std::string_view name, Vector2&) { Unhandled(name, "Vector2"); }
+  virtual void Visit(std::string_view name, Vector3&) { Unhandled(name, "Vector3"); }
+  virtual void Visit(std::string_view name, Vector4&) { Unhandled(name, "Vector4"); }
+  virtual void Visit(std::string_view name, Quaternion&) { Unhandled(name, "Quaternion"); }
+  virtual void Visit(std::string_view name, Color&) { Unhandled(name, "Color"); }
+  virtual void VisitEnum(std::string_view name, EnumAccess&) { Unhandled(name, "enumeration"); }
+  virtual void VisitRef(std::string_view name, RefAccess&) { Unhandled(name, "reference"); }
+  virtual void VisitList(std::string_view name, ListAccess&) { Unhandled(name, "list"); }
+  virtual void VisitRecord(std::string_view name, RecordAccess&) { Unhandled(name, "record"); }
+  virtual void VisitOpaque(std::string_view name, OpaqueAccess&) { Unhandled(name, "dictionary, set or callback"); }
+  virtual void VisitShared(std::string_view name, SharedAccess&) { Unhandled(name, "shared pointer"); }
+
+ protected:
+  // Throws std::logic_error naming the field, its kind and the visitor's class.
+  virtual void Unhandled(std::string_view field, std::string_view kind);
 };
 
 }  // namespace Engine

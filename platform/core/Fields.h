@@ -1,7 +1,9 @@
 #pragma once
-// Field(v, "Name", member): hands one field to a FieldVisitor, picking the visitor hook from the
-// member's type. Used inside `Fields(FieldVisitor&)` of components and records.
-// Enumerations need BALTRIX_ENUM(...) next to their declaration.
+// Inside `Fields(FieldVisitor& v)` of components and records, each field once:
+//   BALTRIX_FIELD(v, BulletSpeed);                 // the member, known by its own name
+//   BALTRIX_FIELD_AS(v, "imageType", type);        // stored under another name (files keep it)
+// Either hands the member to the visitor hook its type picks (VisitField). Enumerations need
+// BALTRIX_ENUM(...) next to their declaration.
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -21,9 +23,17 @@
 namespace Engine {
 
 template <class T>
-void Field(FieldVisitor& v, std::string_view name, T& value);
+void VisitField(FieldVisitor& v, std::string_view name, T& value);
 
 namespace detail {
+
+// A member name, not an expression: `a.b` or `*p` must be given a name with BALTRIX_FIELD_AS.
+constexpr bool IsIdentifier(std::string_view s) {
+  if (s.empty() || (s[0] >= '0' && s[0] <= '9')) return false;
+  for (char c : s)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -129,10 +139,10 @@ class ListAccessOf final : public ListAccess {
   void VisitElement(std::size_t i, FieldVisitor& v) override {
     if constexpr (std::is_same_v<L, std::vector<bool>>) {
       bool b = l_[i];
-      Field(v, "", b);
+      VisitField(v, "", b);
       l_[i] = b;
     } else {
-      Field(v, "", l_[i]);
+      VisitField(v, "", l_[i]);
     }
   }
 
@@ -146,6 +156,12 @@ class RecordAccessOf final : public RecordAccess {
   explicit RecordAccessOf(T& t) : t_(t) {}
   void Fields(FieldVisitor& v) override { t_.Fields(v); }
   void Reset() override { t_ = T{}; }
+  std::optional<FieldProblem> LoadProblem() const override {
+    if constexpr (requires { t_.LoadProblem(); })
+      return t_.LoadProblem();
+    else
+      return std::nullopt;
+  }
   std::string_view TypeName() const override {
     if constexpr (requires { T::StaticClassName; })
       return T::StaticClassName;
@@ -179,7 +195,7 @@ class SharedAccessOf final : public SharedAccess {
   explicit SharedAccessOf(std::shared_ptr<P>& p) : p_(p) {}
   bool HasTarget() const override { return p_ != nullptr; }
   void VisitTarget(FieldVisitor& v) override {
-    if (p_) Field(v, "", *p_);
+    if (p_) VisitField(v, "", *p_);
   }
   void Reset() override { p_.reset(); }
 
@@ -190,12 +206,12 @@ class SharedAccessOf final : public SharedAccess {
 }  // namespace detail
 
 // A float field that takes only values within `range`.
-inline void Field(FieldVisitor& v, std::string_view name, float& value, FloatRange range) {
+inline void VisitField(FieldVisitor& v, std::string_view name, float& value, FloatRange range) {
   v.VisitRanged(name, value, range);
 }
 
 template <class T>
-void Field(FieldVisitor& v, std::string_view name, T& value) {
+void VisitField(FieldVisitor& v, std::string_view name, T& value) {
   using namespace detail;
   if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
                 std::is_same_v<T, double> || std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> ||
@@ -219,11 +235,31 @@ void Field(FieldVisitor& v, std::string_view name, T& value) {
     RecordAccessOf<T> a(value);
     v.VisitRecord(name, a);
   } else {
+    static_assert(!std::is_arithmetic_v<T>, "numbers are fields as bool, std::int32_t, float or double");
     static_assert(IsContainer<T>::value || std::is_default_constructible_v<T>, "unsupported field type");
     OpaqueAccessOf<T> a(value);
     v.VisitOpaque(name, a);
   }
 }
 
+// The older spelling, the name written beside the member; kept while branches still use it.
+template <class T>
+void Field(FieldVisitor& v, std::string_view name, T& value) {
+  VisitField(v, name, value);
+}
+
 }  // namespace Engine
+
+#define BALTRIX_FIELD(v, member)                                                                 \
+  do {                                                                                           \
+    static_assert(::Engine::detail::IsIdentifier(#member), "name this field with BALTRIX_FIELD_AS"); \
+    ::Engine::VisitField(v, #member, member);                                                    \
+  } while (false)
+#define BALTRIX_FIELD_AS(v, name, member) ::Engine::VisitField(v, name, member)
+// A float field and the values it may take: BALTRIX_FIELD_RANGED(v, Speed, 0, 100).
+#define BALTRIX_FIELD_RANGED(v, member, min, max)                                                  \
+  do {                                                                                           \
+    static_assert(::Engine::detail::IsIdentifier(#member), "a ranged field is named after its member"); \
+    ::Engine::VisitField(v, #member, member, ::Engine::FloatRange{min, max});                    \
+  } while (false)
 

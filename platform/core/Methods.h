@@ -49,6 +49,8 @@ class MethodAccess {
   // Empty when the method takes no argument; otherwise the argument's type name.
   virtual std::string_view ParameterType() const = 0;
   virtual MethodValue Invoke(std::optional<std::string_view> argument) = 0;
+  // Throws the MethodError that Invoke would for this argument, without calling the method.
+  virtual void CheckArgument(std::optional<std::string_view> argument) const = 0;
 };
 
 // Visits the methods of one component, the one given at construction.
@@ -132,6 +134,12 @@ class MethodAccessOf final : public MethodAccess {
       const std::string_view text = RequireArgument(argument, ParameterType());
       return Call(ParseArgument<std::decay_t<Args>...>(text));
     }
+  }
+  void CheckArgument(std::optional<std::string_view> argument) const override {
+    if constexpr (sizeof...(Args) == 0)
+      RequireNoArgument(argument);
+    else
+      (void)ParseArgument<std::decay_t<Args>...>(RequireArgument(argument, ParameterType()));
   }
 
  private:

@@ -20,7 +20,7 @@ class SharedRecordList final : public ListAccess {
   void Empty() override { list_.clear(); }
   void VisitElement(std::size_t i, FieldVisitor& v) override {
     if (!list_[i]) list_[i] = std::make_shared<T>();
-    Field(v, "", *list_[i]);
+    VisitField(v, "", *list_[i]);
   }
 
  private:

@@ -153,14 +153,14 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::Fields(FieldVisitor& v) {
   // Visited through copies so that every write goes through the setters.
   Vector3 p = localPosition_;
-  Field(v, "localPosition", p);
+  BALTRIX_FIELD_AS(v, "localPosition", p);
   if (p != localPosition_) SetLocalPosition(p);
   const Vector3 e0 = localEulerAngles();
   Vector3 e = e0;
-  Field(v, "localEulerAngles", e);
+  BALTRIX_FIELD_AS(v, "localEulerAngles", e);
   if (e != e0) SetLocalEulerAngles(e);
   Vector3 s = localScale_;
-  Field(v, "localScale", s);
+  BALTRIX_FIELD_AS(v, "localScale", s);
   if (s != localScale_) SetLocalScale(s);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/World.h"
 
+#include "platform/core/CurrentStack.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/Routine.h"
 
@@ -7,17 +8,10 @@
 
 namespace Engine {
 
-namespace {
-// The world being stepped; thread-local so that worlds on different test threads stay apart.
-thread_local World* current = nullptr;
-}  // namespace
-
 World::World()
     : routines_(std::make_unique<RoutineScheduler>(*this)), delayedCalls_(std::make_unique<DelayedCalls>(*this)) {
-  previousCurrent_ = current;
-  current = this;
+  MakeCurrent();
 }
-// Note: a world destroyed while another made after it is current leaves that one current.
 
 World::~World() {
   MakeCurrent();
@@ -28,11 +22,11 @@ World::~World() {
   FlushDestroyed();
   routines_.reset();
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
-  if (current == this) current = previousCurrent_;
+  CurrentStack<World>::Remove(this);
 }
 
-World* World::Current() { return current; }
-void World::MakeCurrent() { current = this; }
+World* World::Current() { return CurrentStack<World>::Top(); }
+void World::MakeCurrent() { CurrentStack<World>::Raise(this); }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));

@@ -2,7 +2,8 @@
 // The scene: owns every scene object, steps the frame and holds the per-world services (physics,
 // tweens, audio...). One frame, in order: input -> pending Start steps -> physics -> Update ->
 // routines -> delayed calls -> tweens -> render -> end-of-frame destruction.
-// Several worlds may exist (tests); the one being stepped or last made current is Current().
+// Several worlds may exist (tests); the one being stepped or last made (or made current) is
+// Current(); when it goes, the one current before it is again (see CurrentStack.h).
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -124,7 +125,6 @@ class World {
   std::vector<std::function<void()>> phases_[static_cast<int>(Phase::Count)];
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<DelayedCalls> delayedCalls_;
-  World* previousCurrent_ = nullptr;
 };
 
 }  // namespace Engine

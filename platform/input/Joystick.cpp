@@ -38,13 +38,13 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::Fields(FieldVisitor& v) {
-  Field(v, "backgroundPosition", backgroundPosition);
-  Field(v, "backgroundSize", backgroundSize);
-  Field(v, "canvasScale", canvasScale);
-  Field(v, "handleRange", handleRange);
-  Field(v, "deadZone", deadZone);
-  Field(v, "background", background);
-  Field(v, "handle", handle);
+  BALTRIX_FIELD(v, backgroundPosition);
+  BALTRIX_FIELD(v, backgroundSize);
+  BALTRIX_FIELD(v, canvasScale);
+  BALTRIX_FIELD(v, handleRange);
+  BALTRIX_FIELD(v, deadZone);
+  BALTRIX_FIELD(v, background);
+  BALTRIX_FIELD(v, handle);
 }
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ WorldShape BoxCollider::worldShape() const {
 
 void BoxCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  Field(v, "size", size);
+  BALTRIX_FIELD(v, size);
 }
 
 }  // namespace Engine

@@ -7,8 +7,8 @@
 namespace Engine {
 
 void Collider::Fields(FieldVisitor& v) {
-  Field(v, "isTrigger", isTrigger);
-  Field(v, "center", center);
+  BALTRIX_FIELD(v, isTrigger);
+  BALTRIX_FIELD(v, center);
 }
 
 void Collider::OnEnable() { world().Service<PhysicsScene>().Add(*this); }

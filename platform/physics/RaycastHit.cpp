@@ -5,10 +5,10 @@
 namespace Engine {
 
 void RaycastHit::Fields(FieldVisitor& v) {
-  Field(v, "point", point);
-  Field(v, "normal", normal);
-  Field(v, "distance", distance);
-  Field(v, "collider", collider);
+  BALTRIX_FIELD(v, point);
+  BALTRIX_FIELD(v, normal);
+  BALTRIX_FIELD(v, distance);
+  BALTRIX_FIELD(v, collider);
 }
 
 }  // namespace Engine

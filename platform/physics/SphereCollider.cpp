@@ -18,7 +18,7 @@ WorldShape SphereCollider::worldShape() const {
 
 void SphereCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  Field(v, "radius", radius);
+  BALTRIX_FIELD(v, radius);
 }
 
 }  // namespace Engine

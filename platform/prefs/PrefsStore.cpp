@@ -1,5 +1,6 @@
 #include "platform/prefs/PrefsStore.h"
 
+#include "platform/core/CurrentStack.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Sqlite.h"
 #include "platform/prefs/StoreFile.h"
@@ -132,20 +133,17 @@ struct PrefsStore::Connection {
   SqliteStatement begin, commit, clear, upsert, remove;
 };
 
-PrefsStore::PrefsStore() : previousCurrent_(current_) { current_ = this; }
+PrefsStore::PrefsStore() { MakeCurrent(); }
 
-PrefsStore::PrefsStore(fs::path file, Access access)
-    : file_(std::move(file)), access_(access), previousCurrent_(current_) {
-  current_ = this;
+PrefsStore::PrefsStore(fs::path file, Access access) : file_(std::move(file)), access_(access) {
+  MakeCurrent();
   Open();
 }
 
-PrefsStore::~PrefsStore() {
-  if (current_ == this) current_ = previousCurrent_;
-}
+PrefsStore::~PrefsStore() { CurrentStack<PrefsStore>::Remove(this); }
 
-PrefsStore* PrefsStore::Current() { return current_; }
-void PrefsStore::MakeCurrent() { current_ = this; }
+PrefsStore* PrefsStore::Current() { return CurrentStack<PrefsStore>::Top(); }
+void PrefsStore::MakeCurrent() { CurrentStack<PrefsStore>::Raise(this); }
 
 void PrefsStore::Open() {
   if (access_ == Access::kReadOnly) {

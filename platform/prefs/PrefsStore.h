@@ -4,7 +4,8 @@
 // transaction, so a crash leaves the old or the new set of values, never a mix. A SaveBatch makes
 // the saves of one player action a single one. A damaged file (SQLite finds it corrupt, or it is
 // not a database) is set aside (one warning line) and the store starts empty; the game never
-// fails on it. The store made last (or MakeCurrent) is Current(), what PlayerPrefs:: calls use.
+// fails on it. The store made last (or MakeCurrent) is Current(), what PlayerPrefs:: calls use;
+// when it goes, the one current before it is again.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -81,11 +82,8 @@ class PrefsStore {
   // Changes not yet saved: a value to write, or nullopt for a key to delete.
   std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
   bool clearAll_ = false;  // DeleteAll since the last save; applied before pending_
-  PrefsStore* previousCurrent_ = nullptr;
   int batches_ = 0;           // SaveBatch scopes open on this store
   bool batchSaves_ = false;   // a Save was asked for inside them
-
-  inline static thread_local PrefsStore* current_ = nullptr;
 };
 
 // While one lives, the saves of its store wait; the outermost one saves once as it ends (not

@@ -67,13 +67,13 @@ Ray Camera::ScreenPointToRay(Vector2 screen, Vector2 viewportSize) const {
 }
 
 void Camera::Fields(FieldVisitor& v) {
-  Field(v, "fieldOfView", fieldOfView);
-  Field(v, "orthographic", orthographic);
-  Field(v, "orthographicSize", orthographicSize);
-  Field(v, "nearClipPlane", nearClipPlane);
-  Field(v, "farClipPlane", farClipPlane);
-  Field(v, "backgroundColor", backgroundColor);
-  Field(v, "depth", depth);
+  BALTRIX_FIELD(v, fieldOfView);
+  BALTRIX_FIELD(v, orthographic);
+  BALTRIX_FIELD(v, orthographicSize);
+  BALTRIX_FIELD(v, nearClipPlane);
+  BALTRIX_FIELD(v, farClipPlane);
+  BALTRIX_FIELD(v, backgroundColor);
+  BALTRIX_FIELD(v, depth);
 }
 
 }  // namespace Engine

@@ -14,10 +14,10 @@ float LaserBeam::length() const { return Distance(startPosition(), endPosition()
 
 void LaserBeam::Fields(FieldVisitor& v) {
   Renderer::Fields(v);
-  Field(v, "startPoint", startPoint);
-  Field(v, "endPoint", endPoint);
-  Field(v, "width", width);
-  Field(v, "color", color);
+  BALTRIX_FIELD(v, startPoint);
+  BALTRIX_FIELD(v, endPoint);
+  BALTRIX_FIELD(v, width);
+  BALTRIX_FIELD(v, color);
 }
 
 }  // namespace Engine

@@ -12,10 +12,10 @@ Vector3 Light::direction() const { return transform().forward(); }
 
 void Light::Fields(FieldVisitor& v) {
   // "lightType": a component's "type" key in scene files names its class.
-  Field(v, "lightType", type);
-  Field(v, "color", color);
-  Field(v, "intensity", intensity);
-  Field(v, "range", range);
+  BALTRIX_FIELD_AS(v, "lightType", type);
+  BALTRIX_FIELD(v, color);
+  BALTRIX_FIELD(v, intensity);
+  BALTRIX_FIELD(v, range);
 }
 
 }  // namespace Engine

@@ -33,13 +33,13 @@ void LineRenderer::SetPositions(std::span<const Vector3> points) { positions.ass
 
 void LineRenderer::Fields(FieldVisitor& v) {
   Renderer::Fields(v);
-  Field(v, "positions", positions);
-  Field(v, "startWidth", startWidth);
-  Field(v, "endWidth", endWidth);
-  Field(v, "startColor", startColor);
-  Field(v, "endColor", endColor);
-  Field(v, "useWorldSpace", useWorldSpace);
-  Field(v, "loop", loop);
+  BALTRIX_FIELD(v, positions);
+  BALTRIX_FIELD(v, startWidth);
+  BALTRIX_FIELD(v, endWidth);
+  BALTRIX_FIELD(v, startColor);
+  BALTRIX_FIELD(v, endColor);
+  BALTRIX_FIELD(v, useWorldSpace);
+  BALTRIX_FIELD(v, loop);
 }
 
 }  // namespace Engine

@@ -32,18 +32,18 @@ T GetNamed(const std::vector<MaterialParameter<T>>& list, std::string_view name,
 
 template <class T>
 void MaterialParameter<T>::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "value", value);
+  BALTRIX_FIELD(v, name);
+  BALTRIX_FIELD(v, value);
 }
 template struct MaterialParameter<float>;
 template struct MaterialParameter<Vector4>;
 template struct MaterialParameter<Color>;
 
 void TextureSlot::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "texture", texture);
-  Field(v, "offset", offset);
-  Field(v, "scale", scale);
+  BALTRIX_FIELD(v, name);
+  BALTRIX_FIELD(v, texture);
+  BALTRIX_FIELD(v, offset);
+  BALTRIX_FIELD(v, scale);
 }
 
 TextureSlot& Material::Slot(std::string_view property) {
@@ -99,14 +99,14 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 }
 
 void Material::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "shader", shader);
-  Field(v, "color", color);
-  Field(v, "textures", textures);
-  Field(v, "floats", floats);
-  Field(v, "vectors", vectors);
-  Field(v, "colors", colors);
-  Field(v, "keywords", keywords);
+  BALTRIX_FIELD(v, name);
+  BALTRIX_FIELD(v, shader);
+  BALTRIX_FIELD(v, color);
+  BALTRIX_FIELD(v, textures);
+  BALTRIX_FIELD(v, floats);
+  BALTRIX_FIELD(v, vectors);
+  BALTRIX_FIELD(v, colors);
+  BALTRIX_FIELD(v, keywords);
 }
 
 }  // namespace Engine

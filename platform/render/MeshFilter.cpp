@@ -11,8 +11,8 @@ namespace Engine {
 BALTRIX_REGISTER_COMPONENT(MeshFilter)
 
 void MeshFilter::Fields(FieldVisitor& v) {
-  Field(v, "primitive", primitive);
-  Field(v, "sharedMesh", sharedMesh);
+  BALTRIX_FIELD(v, primitive);
+  BALTRIX_FIELD(v, sharedMesh);
 }
 
 void MeshFilter::Awake() {

@@ -14,8 +14,8 @@ namespace Engine {
 BALTRIX_REGISTER_COMPONENT(ParticleEffect)
 
 void EmissionModule::Fields(FieldVisitor& v) {
-  Field(v, "enabled", enabled);
-  Field(v, "rateOverTime", rateOverTime);
+  BALTRIX_FIELD(v, enabled);
+  BALTRIX_FIELD(v, rateOverTime);
 }
 
 template <class Fn>
@@ -86,12 +86,12 @@ void ParticleEffect::Update() {
 }
 
 void ParticleEffect::Fields(FieldVisitor& v) {
-  Field(v, "duration", duration);
-  Field(v, "loop", loop);
-  Field(v, "playOnAwake", playOnAwake);
-  Field(v, "startLifetime", startLifetime);
-  Field(v, "simulationSpeed", simulationSpeed);
-  Field(v, "emission", emission);
+  BALTRIX_FIELD(v, duration);
+  BALTRIX_FIELD(v, loop);
+  BALTRIX_FIELD(v, playOnAwake);
+  BALTRIX_FIELD(v, startLifetime);
+  BALTRIX_FIELD(v, simulationSpeed);
+  BALTRIX_FIELD(v, emission);
 }
 
 }  // namespace Engine

@@ -32,13 +32,13 @@ void TrailRenderer::OnRenderFrame() {
 
 void TrailRenderer::Fields(FieldVisitor& v) {
   Renderer::Fields(v);
-  Field(v, "time", time);
-  Field(v, "minVertexDistance", minVertexDistance);
-  Field(v, "startWidth", startWidth);
-  Field(v, "endWidth", endWidth);
-  Field(v, "startColor", startColor);
-  Field(v, "endColor", endColor);
-  Field(v, "emitting", emitting);
+  BALTRIX_FIELD(v, time);
+  BALTRIX_FIELD(v, minVertexDistance);
+  BALTRIX_FIELD(v, startWidth);
+  BALTRIX_FIELD(v, endWidth);
+  BALTRIX_FIELD(v, startColor);
+  BALTRIX_FIELD(v, endColor);
+  BALTRIX_FIELD(v, emitting);
 }
 
 }  // namespace Engine

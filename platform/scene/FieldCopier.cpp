@@ -35,6 +35,8 @@ class FieldRecorder final : public FieldVisitor {
     for (std::size_t i = 0; i < l.Size(); ++i) l.VisitElement(i, *this);
   }
   void VisitRecord(std::string_view, RecordAccess& r) override { r.Fields(*this); }
+  // Dictionaries, sets and callbacks belong to the running original: a copy starts with them empty.
+  void VisitOpaque(std::string_view, OpaqueAccess&) override {}
   // How many values the pointee took, so that a copy without one can pass over them.
   void VisitShared(std::string_view, SharedAccess& s) override {
     const std::size_t at = out_.size();
@@ -72,6 +74,7 @@ class FieldReplayer final : public FieldVisitor {
     for (std::size_t i = 0; i < n && i < l.Size(); ++i) l.VisitElement(i, *this);
   }
   void VisitRecord(std::string_view, RecordAccess& r) override { r.Fields(*this); }
+  void VisitOpaque(std::string_view, OpaqueAccess&) override {}
   // The copy gets its own copy of what the original's pointer points at, as the editor
   // copies lists; a copy whose pointer is empty keeps it so.
   void VisitShared(std::string_view, SharedAccess& s) override {

@@ -109,6 +109,9 @@ class RefReader final : public FieldVisitor {
   }
   bool found = false;
   Object* target = nullptr;
+
+ protected:
+  void Unhandled(std::string_view, std::string_view) override {}  // a field of another kind: found stays false
 };
 
 }  // namespace

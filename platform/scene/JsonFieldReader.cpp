@@ -273,6 +273,7 @@ void JsonFieldReader::VisitRecord(std::string_view name, RecordAccess& value) {
   JsonFieldReader fields(context_, *v, PathOf(name), value.TypeName());
   value.Fields(fields);
   fields.RejectUnknownKeys();
+  if (const auto problem = value.LoadProblem()) fields.Fail(problem->field, problem->message);
 }
 
 void JsonFieldReader::VisitShared(std::string_view name, SharedAccess& value) {

@@ -3,8 +3,9 @@
 // names is set, the others keep their values. Numbers, "text", true/false, vectors [x,y,z],
 // colours [r,g,b,a] or "#RRGGBB", rotations as Euler angles [x,y,z] or [x,y,z,w], enumeration
 // values by name, references as text given to a RefResolver (null empties them), lists as
-// arrays, records as objects; a shared value is read into what it points at. A bad value throws
-// SceneError naming the file and the field's path.
+// arrays, records as objects; a shared value is read into what it points at. A bad value, or a
+// record whose LoadProblem() finds a name that names nothing, throws SceneError naming the file
+// and the field's path.
 #include "platform/core/FieldVisitor.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -23,9 +23,9 @@ struct TransformValues {
   Vector3 scale{1, 1, 1};
 
   void Fields(FieldVisitor& v) {
-    Field(v, "position", position);
-    Field(v, "rotation", rotation);
-    Field(v, "scale", scale);
+    BALTRIX_FIELD(v, position);
+    BALTRIX_FIELD(v, rotation);
+    BALTRIX_FIELD(v, scale);
   }
 };
 
@@ -38,11 +38,11 @@ struct NodeHeader {
   TransformValues transform;
 
   void Fields(FieldVisitor& v) {
-    Field(v, "name", name);
-    Field(v, "tag", tag);
-    Field(v, "layer", layer);
-    Field(v, "active", active);
-    Field(v, "transform", transform);
+    BALTRIX_FIELD(v, name);
+    BALTRIX_FIELD(v, tag);
+    BALTRIX_FIELD(v, layer);
+    BALTRIX_FIELD(v, active);
+    BALTRIX_FIELD(v, transform);
   }
 };
 

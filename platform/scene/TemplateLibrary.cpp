@@ -17,11 +17,7 @@ TemplateLibrary::TemplateLibrary(World& owner) : owner_(owner) {
   shelf_->SetActive(false);
 }
 
-TemplateLibrary::~TemplateLibrary() {
-  World* wasCurrent = World::Current();
-  prototypes_.reset();
-  if (wasCurrent) wasCurrent->MakeCurrent();
-}
+TemplateLibrary::~TemplateLibrary() = default;
 
 void TemplateLibrary::LoadDirectory(const std::filesystem::path& dir) {
   std::error_code ec;

@@ -13,7 +13,7 @@ void Button::OnPointerClick() {
 
 void Button::Fields(FieldVisitor& v) {
   Selectable::Fields(v);
-  Field(v, "onClick", onClick);
+  BALTRIX_FIELD(v, onClick);
 }
 
 }  // namespace Engine

@@ -81,10 +81,10 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Fields(FieldVisitor& v) {
-  Field(v, "referenceResolution", referenceResolution);
-  Field(v, "scaleMode", scaleMode);
-  Field(v, "matchWidthOrHeight", matchWidthOrHeight);
-  Field(v, "sortingOrder", sortingOrder);
+  BALTRIX_FIELD(v, referenceResolution);
+  BALTRIX_FIELD(v, scaleMode);
+  BALTRIX_FIELD(v, matchWidthOrHeight);
+  BALTRIX_FIELD(v, sortingOrder);
 }
 
 }  // namespace Engine

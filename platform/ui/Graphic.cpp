@@ -40,8 +40,8 @@ SpriteAtlas& Graphic::sprites() {
 void Graphic::Awake() { rectTransform(); }
 
 void Graphic::Fields(FieldVisitor& v) {
-  Field(v, "color", color);
-  Field(v, "raycastTarget", raycastTarget);
+  BALTRIX_FIELD(v, color);
+  BALTRIX_FIELD(v, raycastTarget);
 }
 
 }  // namespace Engine

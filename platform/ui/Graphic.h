@@ -28,9 +28,9 @@ class Graphic : public Component {
   bool raycastTarget = true;
   // A shader of its own, set by code (a mesh effect's halftone); none draws with the plain
   // interface shader.
-  std::shared_ptr<Material> material;
+  std::shared_ptr<Material> material;  // not a field: a drawing resource set in code
   // Set by the selectable that uses this graphic; not saved.
-  Color tint{1, 1, 1, 1};
+  Color tint{1, 1, 1, 1};  // not a field: the button's state, set as it changes
 
   RectTransform& rectTransform() const;
   Rect GetPixelAdjustedRect() const { return rectTransform().rect(); }

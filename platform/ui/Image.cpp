@@ -51,10 +51,10 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
 
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
-  Field(v, "sprite", sprite);
+  BALTRIX_FIELD(v, sprite);
   // "type" names the component itself in scene files.
-  Field(v, "imageType", type);
-  Field(v, "pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
+  BALTRIX_FIELD_AS(v, "imageType", type);
+  BALTRIX_FIELD(v, pixelsPerUnitMultiplier);
 }
 
 }  // namespace Engine

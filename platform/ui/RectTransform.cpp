@@ -98,11 +98,11 @@ void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
 }
 
 void RectTransform::Fields(FieldVisitor& v) {
-  Field(v, "anchorMin", anchorMin);
-  Field(v, "anchorMax", anchorMax);
-  Field(v, "pivot", pivot);
-  Field(v, "anchoredPosition", anchoredPosition);
-  Field(v, "sizeDelta", sizeDelta);
+  BALTRIX_FIELD(v, anchorMin);
+  BALTRIX_FIELD(v, anchorMax);
+  BALTRIX_FIELD(v, pivot);
+  BALTRIX_FIELD(v, anchoredPosition);
+  BALTRIX_FIELD(v, sizeDelta);
 }
 
 }  // namespace Engine

@@ -44,7 +44,7 @@ class RectTransform final : public Component {
   Vector2 anchoredPosition{0, 0};
   Vector2 sizeDelta{100, 100};
   // A passing scale on top of the Transform's (a button's press animation); not saved.
-  Vector2 displayScale{1, 1};
+  Vector2 displayScale{1, 1};  // not a field: worked out by the canvas each layout
 
   // The rect in this object's own space: the pivot at the origin, canvas units.
   Rect rect() const { return Place().rect; }

@@ -9,10 +9,10 @@
 namespace Engine {
 
 void ColorBlock::Fields(FieldVisitor& v) {
-  Field(v, "normalColor", normalColor);
-  Field(v, "highlightedColor", highlightedColor);
-  Field(v, "pressedColor", pressedColor);
-  Field(v, "disabledColor", disabledColor);
+  BALTRIX_FIELD(v, normalColor);
+  BALTRIX_FIELD(v, highlightedColor);
+  BALTRIX_FIELD(v, pressedColor);
+  BALTRIX_FIELD(v, disabledColor);
 }
 
 bool Selectable::IsInteractable() const { return interactable && isActiveAndEnabled(); }
@@ -55,11 +55,11 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Fields(FieldVisitor& v) {
-  Field(v, "interactable", interactable);
-  Field(v, "targetGraphic", targetGraphic);
-  Field(v, "colors", colors);
-  Field(v, "pressScale", pressScale);
-  Field(v, "pressDuration", pressDuration);
+  BALTRIX_FIELD(v, interactable);
+  BALTRIX_FIELD(v, targetGraphic);
+  BALTRIX_FIELD(v, colors);
+  BALTRIX_FIELD(v, pressScale);
+  BALTRIX_FIELD(v, pressDuration);
 }
 
 }  // namespace Engine

@@ -50,11 +50,11 @@ void Slider::Start() { ShowValue(); }
 
 void Slider::Fields(FieldVisitor& v) {
   Selectable::Fields(v);
-  Field(v, "value", value);
-  Field(v, "step", step);
-  Field(v, "fillRect", fillRect);
-  Field(v, "handleRect", handleRect);
-  Field(v, "onValueChanged", onValueChanged);
+  BALTRIX_FIELD(v, value);
+  BALTRIX_FIELD(v, step);
+  BALTRIX_FIELD(v, fillRect);
+  BALTRIX_FIELD(v, handleRect);
+  BALTRIX_FIELD(v, onValueChanged);
 }
 
 }  // namespace Engine

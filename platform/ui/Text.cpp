@@ -109,11 +109,11 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 
 void Text::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
-  Field(v, "text", text);
-  Field(v, "fontSize", fontSize);
-  Field(v, "alignment", alignment);
-  Field(v, "lineSpacing", lineSpacing);
-  Field(v, "horizontalOverflow", horizontalOverflow);
+  BALTRIX_FIELD(v, text);
+  BALTRIX_FIELD(v, fontSize);
+  BALTRIX_FIELD(v, alignment);
+  BALTRIX_FIELD(v, lineSpacing);
+  BALTRIX_FIELD(v, horizontalOverflow);
 }
 
 }  // namespace Engine

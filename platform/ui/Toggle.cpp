@@ -30,9 +30,9 @@ void Toggle::Start() { ShowMark(); }
 
 void Toggle::Fields(FieldVisitor& v) {
   Selectable::Fields(v);
-  Field(v, "isOn", isOn);
-  Field(v, "graphic", graphic);
-  Field(v, "onValueChanged", onValueChanged);
+  BALTRIX_FIELD(v, isOn);
+  BALTRIX_FIELD(v, graphic);
+  BALTRIX_FIELD(v, onValueChanged);
 }
 
 }  // namespace Engine

@@ -24,6 +24,9 @@ struct PersistentCall {
   // `value` is the event's own argument as text, if it has one.
   void Invoke(World& world, const std::optional<std::string>& value) const;
   void Fields(FieldVisitor& v);
+  // Checked when a scene or template is read: the method names a component class and one of its
+  // listed methods, on the target when there is one; an argument only for a method that takes one.
+  std::optional<FieldProblem> LoadProblem() const;
 };
 
 // Events carry nothing or a switch's state.
@@ -64,5 +67,5 @@ class UIEvent {
 
 template <class... Args>
 void Engine::UIEvent<Args...>::Fields(FieldVisitor& v) {
-  Field(v, "calls", calls);
+  BALTRIX_FIELD(v, calls);
 }

@@ -264,16 +264,16 @@ void AdsManager::OnBannerCallback(const AdCallback& ad) {
 
 void AdsManager::Fields(Engine::FieldVisitor& v) {
   MonoSingleton<AdsManager>::Fields(v);
-  Engine::Field(v, "kIsInterstitialActive", kIsInterstitialActive);
-  Engine::Field(v, "kIsRewardVideoActive", kIsRewardVideoActive);
-  Engine::Field(v, "kIsBannerActive", kIsBannerActive);
-  Engine::Field(v, "interstitialAdUnitId", interstitialAdUnitId);
-  Engine::Field(v, "rewardedAdUnitId", rewardedAdUnitId);
-  Engine::Field(v, "bannerAdUnitId", bannerAdUnitId);
-  Engine::Field(v, "mIsBannerShowing", mIsBannerShowing);
-  Engine::Field(v, "mIsRewardVideoFailedTryAgain", mIsRewardVideoFailedTryAgain);
-  Engine::Field(v, "mRewardVideoFailedTime", mRewardVideoFailedTime);
-  Engine::Field(v, "mRewardVideoRetryDelay", mRewardVideoRetryDelay);
+  BALTRIX_FIELD(v, kIsInterstitialActive);
+  BALTRIX_FIELD(v, kIsRewardVideoActive);
+  BALTRIX_FIELD(v, kIsBannerActive);
+  BALTRIX_FIELD(v, interstitialAdUnitId);
+  BALTRIX_FIELD(v, rewardedAdUnitId);
+  BALTRIX_FIELD(v, bannerAdUnitId);
+  BALTRIX_FIELD(v, mIsBannerShowing);
+  BALTRIX_FIELD(v, mIsRewardVideoFailedTryAgain);
+  BALTRIX_FIELD(v, mRewardVideoFailedTime);
+  BALTRIX_FIELD(v, mRewardVideoRetryDelay);
 }
 
 void AdsManager::Methods(Engine::MethodVisitor& m) {

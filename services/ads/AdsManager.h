@@ -27,16 +27,19 @@ class AdsManager : public MonoSingleton<AdsManager> {
   // Past the limit the rewarded retries slow down, doubling their delay up to this.
   static constexpr float SHOW_FAILED_RETRY_MAX_DELAY = 10.0f;
 
+  // not a field: callbacks the game sets in code
   OnAdEvent OnInterstitialClicked, OnInterstitialDisplayed, OnInterstitialDisplayFailed, OnInterstitialLoaded,
       OnInterstitialHidden, OnInterstitialLoadFailed, OnInterstitialAdRevenuePaid, OnInterstitialNotReady;
+  // not a field: callbacks the game sets in code
   OnAdEvent OnRewardVideoClicked, OnRewardVideoDisplayed, OnRewardVideoDisplayFailed, OnRewardVideoLoaded,
       OnRewardVideoHidden, OnRewardVideoLoadFailed, OnRewardVideoAdRevenuePaid, OnRewardVideoAdReceivedReward,
       OnRewardVideoNotReady, OnRewardVideoTryAgainFailed;
+  // not a field: callbacks the game sets in code
   OnAdEvent OnBannerClicked, OnBannerLoaded, OnBannerLoadFailed, OnBannerAdExpanded, OnBannerAdCollapsed,
       OnBannerResultAdRevenuePaid;
 
   // Handed over by the application before the first frame; without it the network is not started.
-  std::shared_ptr<const GameSetting> kGameSetting;
+  std::shared_ptr<const GameSetting> kGameSetting;  // not a field: handed over in code
   bool kIsInterstitialActive = true;
   bool kIsRewardVideoActive = true;
   bool kIsBannerActive = true;

@@ -15,8 +15,8 @@ class AnalyticsManager : public MonoSingleton<AnalyticsManager> {
   BALTRIX_COMPONENT_NS(NorrikLab, AnalyticsManager)
 
  public:
-  std::shared_ptr<const GameSetting> kGameSetting;
-  std::vector<AnalyticsInterface*> AnalyticsInterfaces;
+  std::shared_ptr<const GameSetting> kGameSetting;  // not a field: handed over in code
+  std::vector<AnalyticsInterface*> AnalyticsInterfaces;  // not a field: the running SDKs
 
   void Start() override;
   void LevelEvent(std::int32_t level, std::int32_t userScore);

@@ -83,8 +83,8 @@ void AppsFlyerController::onAppOpenAttributionFailure(const std::string& error) 
 }
 
 void AppsFlyerController::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "IsDebug", IsDebug);
-  Engine::Field(v, "GetConversionData", GetConversionData);
+  BALTRIX_FIELD(v, IsDebug);
+  BALTRIX_FIELD(v, GetConversionData);
 }
 
 }  // namespace NorrikLab

@@ -10,13 +10,14 @@ namespace NorrikLab {
 BALTRIX_REGISTER_COMPONENT(NotificationManager)
 
 void NotificatinoInfor::Fields(Engine::FieldVisitor& v) {
-  std::int64_t delayMs = TimeDelayFromNow.count();
-  Engine::Field(v, "Text", Text);
-  Engine::Field(v, "TimeDelayFromNow", delayMs);
-  Engine::Field(v, "SmallIcon", SmallIcon);
-  Engine::Field(v, "LargeIcon", LargeIcon);
-  Engine::Field(v, "CustomData", CustomData);
-  TimeDelayFromNow = std::chrono::milliseconds(delayMs);
+  // Milliseconds as a double: exact far beyond any delay, where an int32 would end at 24 days.
+  double delayMs = static_cast<double>(TimeDelayFromNow.count());
+  BALTRIX_FIELD(v, Text);
+  BALTRIX_FIELD_AS(v, "TimeDelayFromNow", delayMs);
+  BALTRIX_FIELD(v, SmallIcon);
+  BALTRIX_FIELD(v, LargeIcon);
+  BALTRIX_FIELD(v, CustomData);
+  TimeDelayFromNow = std::chrono::milliseconds(static_cast<std::int64_t>(delayMs));
 }
 
 void NotificationManager::OnSingletonAwake() { Initialize(true); }
@@ -57,8 +58,8 @@ void NotificationManager::OnApplicationFocus(bool hasFocus) {
 
 void NotificationManager::Fields(Engine::FieldVisitor& v) {
   MonoSingleton::Fields(v);
-  Engine::Field(v, "NotificatinoStatus", NotificatinoStatus);
-  Engine::Field(v, "NotificatinoInforList", NotificatinoInforList);
+  BALTRIX_FIELD(v, NotificatinoStatus);
+  BALTRIX_FIELD(v, NotificatinoInforList);
 }
 
 }  // namespace NorrikLab

@@ -19,10 +19,10 @@ std::string DateOf(Engine::DateTime t) { return Clock::ToIso(t).substr(0, 10); }
 }  // namespace
 
 void NorrikInterstitialAdsController::AdsData::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "Day", Day);
-  Engine::Field(v, "FreeCnt", FreeCnt);
-  Engine::Field(v, "IntervalStage", IntervalStage);
-  Engine::Field(v, "IntervalTime", IntervalTime);
+  BALTRIX_FIELD(v, Day);
+  BALTRIX_FIELD(v, FreeCnt);
+  BALTRIX_FIELD(v, IntervalStage);
+  BALTRIX_FIELD(v, IntervalTime);
 }
 
 void NorrikInterstitialAdsController::Awake() {
@@ -95,14 +95,14 @@ bool NorrikInterstitialAdsController::IsInterstitialAds() {
 }
 
 void NorrikInterstitialAdsController::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "ProjectKey", ProjectKey);
-  Engine::Field(v, "AdsType", AdsType);
-  Engine::Field(v, "DataList", DataList);
-  Engine::Field(v, "CurrData", CurrData);
-  Engine::Field(v, "PfKeyLastAdsViewDateTime", PfKeyLastAdsViewDateTime);
-  Engine::Field(v, "PfKeyLastAccessDate", PfKeyLastAccessDate);
-  Engine::Field(v, "PfKeyAccessDayCount", PfKeyAccessDayCount);
-  Engine::Field(v, "PfKeyRemainPlayCountForAds", PfKeyRemainPlayCountForAds);
+  BALTRIX_FIELD(v, ProjectKey);
+  BALTRIX_FIELD(v, AdsType);
+  BALTRIX_FIELD(v, DataList);
+  BALTRIX_FIELD(v, CurrData);
+  BALTRIX_FIELD(v, PfKeyLastAdsViewDateTime);
+  BALTRIX_FIELD(v, PfKeyLastAccessDate);
+  BALTRIX_FIELD(v, PfKeyAccessDayCount);
+  BALTRIX_FIELD(v, PfKeyRemainPlayCountForAds);
 }
 
 void NorrikInterstitialAdsController::Methods(Engine::MethodVisitor& m) {

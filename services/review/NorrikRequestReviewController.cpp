@@ -44,11 +44,11 @@ bool ListHoldsStage(std::string_view stored, std::int32_t stage) {
 }  // namespace
 
 void NorrikRequestReviewController::ReqReviewData::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "StrPopupText", StrPopupText);
-  Engine::Field(v, "ConditionType", ConditionType);
-  Engine::Field(v, "StageConditionList", StageConditionList);
-  Engine::Field(v, "PlayTimeCondition", PlayTimeCondition);
-  Engine::Field(v, "MaxRequestCount", MaxRequestCount);
+  BALTRIX_FIELD(v, StrPopupText);
+  BALTRIX_FIELD(v, ConditionType);
+  BALTRIX_FIELD(v, StageConditionList);
+  BALTRIX_FIELD(v, PlayTimeCondition);
+  BALTRIX_FIELD(v, MaxRequestCount);
 }
 
 std::string NorrikRequestReviewController::StoreURL() const {
@@ -198,13 +198,13 @@ void NorrikRequestReviewController::OnApplicationQuit() {
 }
 
 void NorrikRequestReviewController::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "Data", Data);
-  Engine::Field(v, "GoReqReviewPopup", GoReqReviewPopup);
-  Engine::Field(v, "TxtPopup", TxtPopup);
-  Engine::Field(v, "GoStarList", GoStarList);
-  Engine::Field(v, "StoreHost", StoreHost);
-  Engine::Field(v, "PackageName", PackageName);
-  Engine::Field(v, "IsReserveReviewCallback", IsReserveReviewCallback);
+  BALTRIX_FIELD(v, Data);
+  BALTRIX_FIELD(v, GoReqReviewPopup);
+  BALTRIX_FIELD(v, TxtPopup);
+  BALTRIX_FIELD(v, GoStarList);
+  BALTRIX_FIELD(v, StoreHost);
+  BALTRIX_FIELD(v, PackageName);
+  BALTRIX_FIELD(v, IsReserveReviewCallback);
 }
 
 void NorrikRequestReviewController::Methods(Engine::MethodVisitor& m) {

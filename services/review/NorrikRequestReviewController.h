@@ -39,9 +39,10 @@ class NorrikRequestReviewController : public MonoSingletonDontDestory<NorrikRequ
   std::string StoreHost = "https://play.google.com";
   std::string PackageName = "com.norriklab.baltrix";
 
-  std::function<void()> OnAcceptRequest;
+  std::function<void()> OnAcceptRequest;  // not a field: a callback set in code
   bool IsReserveReviewCallback = false;
-  Engine::DateTime LastAccessTime{};
+  Engine::DateTime LastAccessTime{};  // not a field: read from the preferences at start
+  // not a field: preference keys made from the store address at start
   std::string PfKeyAcceptReview, PfKeyReviewRequestCount, PfKeyReqReviewStage, PfKeyReviewPlayTime;
 
   std::string StoreURL() const;

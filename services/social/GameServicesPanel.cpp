@@ -68,9 +68,9 @@ std::string GameServicesPanel::LeaderboardsText() {
 }
 
 void GameServicesPanel::Fields(Engine::FieldVisitor& v) {
-  Engine::Field(v, "Panel", Panel);
-  Engine::Field(v, "TitleText", TitleText);
-  Engine::Field(v, "BodyText", BodyText);
+  BALTRIX_FIELD(v, Panel);
+  BALTRIX_FIELD(v, TitleText);
+  BALTRIX_FIELD(v, BodyText);
 }
 
 void GameServicesPanel::Methods(Engine::MethodVisitor& m) {

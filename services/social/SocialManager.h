@@ -18,7 +18,7 @@ class SocialManager : public MonoSingleton<SocialManager> {
   BALTRIX_COMPONENT_NS(NorrikLab, SocialManager)
 
  public:
-  std::function<void()> CallBack;
+  std::function<void()> CallBack;  // not a field: a callback set in code
 
   void Initialize();
   void ShowAchievementsUI();

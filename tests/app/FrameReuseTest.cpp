@@ -44,7 +44,7 @@ struct FrameReuse : ::testing::Test {
     world.Step(1.0f / 60);
     return renderer->Draw(world, {90, 160}, {.onlyIfChanged = true});
   }
-  Image Picture() { return renderer->Capture(world, 90, 160); }
+  Picture Shot() { return renderer->Capture(world, 90, 160); }
 };
 
 }  // namespace
@@ -60,19 +60,19 @@ TEST_F(FrameReuse, OnlyAChangedFrameIsDrawnAgain) {
   EXPECT_TRUE(renderer->Draw(world, {60, 160}, {.onlyIfChanged = true})) << "another size";
   // A screenshot in between does not count as what the window shows.
   EXPECT_TRUE(renderer->Draw(world, {90, 160}, {.onlyIfChanged = true}));
-  Picture();
+  Shot();
   EXPECT_FALSE(renderer->Draw(world, {90, 160}, {.onlyIfChanged = true}));
 }
 
 TEST_F(FrameReuse, AKeptPictureIsTheFreshOne) {
-  const Image fresh = Picture();
+  const Picture fresh = Shot();
   // Still for several frames: later pictures come from the kept 3D picture.
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Picture().rgba, fresh.rgba) << "frame " << i;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Shot().rgba, fresh.rgba) << "frame " << i;
   cube->transform().SetEulerAngles({0, 35, 0});
-  const Image turned = Picture();
+  const Picture turned = Shot();
   EXPECT_NE(turned.rgba, fresh.rgba);
-  EXPECT_EQ(Picture().rgba, turned.rgba);
-  EXPECT_EQ(Picture().rgba, turned.rgba);
+  EXPECT_EQ(Shot().rgba, turned.rgba);
+  EXPECT_EQ(Shot().rgba, turned.rgba);
   cube->transform().SetEulerAngles({0, 0, 0});
-  EXPECT_EQ(Picture().rgba, fresh.rgba) << "turned back";
+  EXPECT_EQ(Shot().rgba, fresh.rgba) << "turned back";
 }

@@ -21,8 +21,8 @@ class Launcher : public Engine::Component {
   bool launched = false;
 
   void Fields(Engine::FieldVisitor& v) override {
-    Engine::Field(v, "Shots", Shots);
-    Engine::Field(v, "Direction", Direction);
+    BALTRIX_FIELD(v, Shots);
+    BALTRIX_FIELD(v, Direction);
   }
   void Methods(Engine::MethodVisitor& v) override {
     Engine::Method(v, "AddShots", &Launcher::AddShots);

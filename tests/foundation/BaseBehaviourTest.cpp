@@ -19,8 +19,8 @@ struct Row {
   int INDEX = 0;
   std::string NAME;
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "INDEX", INDEX);
-    Engine::Field(v, "NAME", NAME);
+    BALTRIX_FIELD(v, INDEX);
+    BALTRIX_FIELD(v, NAME);
   }
 };
 
@@ -42,20 +42,20 @@ struct Contents {
   std::shared_ptr<Row> sharedRow;
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "count", count);
-    Engine::Field(v, "flag", flag);
-    Engine::Field(v, "speed", speed);
-    Engine::Field(v, "label", label);
-    Engine::Field(v, "mode", mode);
-    Engine::Field(v, "offset", offset);
-    Engine::Field(v, "target", target);
-    Engine::Field(v, "list", list);
-    Engine::Field(v, "slots", slots);
-    Engine::Field(v, "byId", byId);
-    Engine::Field(v, "seen", seen);
-    Engine::Field(v, "row", row);
-    Engine::Field(v, "sharedList", sharedList);
-    Engine::Field(v, "sharedRow", sharedRow);
+    BALTRIX_FIELD(v, count);
+    BALTRIX_FIELD(v, flag);
+    BALTRIX_FIELD(v, speed);
+    BALTRIX_FIELD(v, label);
+    BALTRIX_FIELD(v, mode);
+    BALTRIX_FIELD(v, offset);
+    BALTRIX_FIELD(v, target);
+    BALTRIX_FIELD(v, list);
+    BALTRIX_FIELD(v, slots);
+    BALTRIX_FIELD(v, byId);
+    BALTRIX_FIELD(v, seen);
+    BALTRIX_FIELD(v, row);
+    BALTRIX_FIELD(v, sharedList);
+    BALTRIX_FIELD(v, sharedRow);
   }
 };
 

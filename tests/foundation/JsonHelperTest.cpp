@@ -22,18 +22,18 @@ struct Ball {
   std::vector<int> LEVELS;
   bool operator==(const Ball&) const = default;
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "INDEX", INDEX);
-    Engine::Field(v, "NAME", NAME);
-    Engine::Field(v, "VALUE", VALUE);
-    Engine::Field(v, "OWNED", OWNED);
-    Engine::Field(v, "KIND", KIND);
-    Engine::Field(v, "LEVELS", LEVELS);
+    BALTRIX_FIELD(v, INDEX);
+    BALTRIX_FIELD(v, NAME);
+    BALTRIX_FIELD(v, VALUE);
+    BALTRIX_FIELD(v, OWNED);
+    BALTRIX_FIELD(v, KIND);
+    BALTRIX_FIELD(v, LEVELS);
   }
 };
 
 struct CamelBall {
   int ballSpeed = 0;
-  void Fields(Engine::FieldVisitor& v) { Engine::Field(v, "ballSpeed", ballSpeed); }
+  void Fields(Engine::FieldVisitor& v) { BALTRIX_FIELD(v, ballSpeed); }
 };
 
 class JsonRead : public ::testing::Test {

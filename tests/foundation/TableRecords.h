@@ -13,9 +13,9 @@ struct Table_StageJson {
   std::string NAME;
   float SPEED = 0;
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "INDEX", INDEX);
-    Engine::Field(v, "NAME", NAME);
-    Engine::Field(v, "SPEED", SPEED);
+    BALTRIX_FIELD(v, INDEX);
+    BALTRIX_FIELD(v, NAME);
+    BALTRIX_FIELD(v, SPEED);
   }
 };
 
@@ -30,9 +30,9 @@ struct Table_Stage : NorrikLab::IAbstractData<Table_StageJson, int> {
   }
   int GetDataID() const override { return INDEX; }
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "INDEX", INDEX);
-    Engine::Field(v, "NAME", NAME);
-    Engine::Field(v, "SPEED", SPEED);
+    BALTRIX_FIELD(v, INDEX);
+    BALTRIX_FIELD(v, NAME);
+    BALTRIX_FIELD(v, SPEED);
   }
 };
 
@@ -49,8 +49,8 @@ struct NamedStage : NorrikLab::IAbstractData<NamedStage, std::string> {
   void Initialization(const NamedStage& source) override { *this = source; }
   std::string GetDataID() const override { return NAME; }
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "NAME", NAME);
-    Engine::Field(v, "INDEX", INDEX);
+    BALTRIX_FIELD(v, NAME);
+    BALTRIX_FIELD(v, INDEX);
   }
 };
 

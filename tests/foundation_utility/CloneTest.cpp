@@ -14,9 +14,9 @@ struct Card {
   std::string Name = "basic";
   std::vector<float> Stats;
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "Level", Level);
-    Engine::Field(v, "Name", Name);
-    Engine::Field(v, "Stats", Stats);
+    BALTRIX_FIELD(v, Level);
+    BALTRIX_FIELD(v, Name);
+    BALTRIX_FIELD(v, Stats);
   }
 };
 
@@ -25,8 +25,8 @@ struct Label {
   std::string Level = "unset";
   std::string Name;
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "Level", Level);
-    Engine::Field(v, "Name", Name);
+    BALTRIX_FIELD(v, Level);
+    BALTRIX_FIELD(v, Name);
   }
 };
 

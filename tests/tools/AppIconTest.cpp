@@ -18,7 +18,7 @@ bool Near(const std::uint8_t* px, const Engine::Color& c) {
 TEST(AppIcon, LayersArePlacedOnTheSquareTopDownAndCutsShowWhatIsBelow) {
   const auto layers = AppIconLayers();
   ASSERT_EQ(layers.size(), 4u);
-  const Engine::Image icon = DrawAppIcon(512);
+  const Engine::Picture icon = DrawAppIcon(512);
   ASSERT_EQ(icon.width, 512);
   ASSERT_EQ(icon.rgba.size(), 512u * 512 * 4);
   EXPECT_EQ(icon.pixel(0, 0)[3], 0) << "the panel's corner is round";

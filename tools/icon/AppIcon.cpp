@@ -108,8 +108,8 @@ std::vector<IconLayer> AppIconLayers() {
   };
 }
 
-Engine::Image DrawAppIcon(int size) {
-  Engine::Image image;
+Engine::Picture DrawAppIcon(int size) {
+  Engine::Picture image;
   image.width = image.height = size;
   std::vector<float> rgba(static_cast<std::size_t>(size) * size * 4, 0.0f);
   for (const IconLayer& layer : AppIconLayers()) {

@@ -2,7 +2,7 @@
 // The game's icon: a few of the interface's own vector sprites (the panel, the ball, a coin)
 // laid on one square, drawn at any pixel size or written as SVG for the scalable icon.
 #include "platform/core/Math.h"
-#include "platform/render/gl/Image.h"
+#include "platform/render/gl/Picture.h"
 #include "platform/ui/VectorShape.h"
 
 #include <string>
@@ -21,7 +21,7 @@ struct IconLayer {
 std::vector<IconLayer> AppIconLayers();
 
 // The icon at size x size pixels, rows from the top, transparent where no layer paints.
-Engine::Image DrawAppIcon(int size);
+Engine::Picture DrawAppIcon(int size);
 // The same shapes as an SVG document of the given nominal size.
 std::string AppIconSvg(int size);
 

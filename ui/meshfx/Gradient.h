@@ -11,8 +11,8 @@ struct GradientColorKey {
   Engine::Color color{1, 1, 1, 1};
   float time = 0;
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "color", color);
-    Engine::Field(v, "time", time);
+    BALTRIX_FIELD(v, color);
+    BALTRIX_FIELD(v, time);
   }
 };
 
@@ -20,8 +20,8 @@ struct GradientAlphaKey {
   float alpha = 1;
   float time = 0;
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "alpha", alpha);
-    Engine::Field(v, "time", time);
+    BALTRIX_FIELD(v, alpha);
+    BALTRIX_FIELD(v, time);
   }
 };
 
@@ -31,7 +31,7 @@ struct Gradient {
 
   Engine::Color Evaluate(float time) const;
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "colorKeys", colorKeys);
-    Engine::Field(v, "alphaKeys", alphaKeys);
+    BALTRIX_FIELD(v, colorKeys);
+    BALTRIX_FIELD(v, alphaKeys);
   }
 };

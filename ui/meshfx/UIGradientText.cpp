@@ -83,14 +83,14 @@ void UIGradientText::ModifyMesh(VertexHelper& vh) {
 }
 
 void UIGradientText::Fields(FieldVisitor& v) {
-  Field(v, "gradient", gradient);
-  Field(v, "gradientType", gradientType);
-  Field(v, "angle", angle);
-  Field(v, "scale", scale);
-  Field(v, "density", density);
-  Field(v, "isUsingTexture", isUsingTexture);
-  Field(v, "patternTexture", patternTexture);
-  Field(v, "useAlphaClip", useAlphaClip);
-  Field(v, "text", text);
-  Field(v, "isInEditMode", isInEditMode);
+  BALTRIX_FIELD(v, gradient);
+  BALTRIX_FIELD(v, gradientType);
+  BALTRIX_FIELD(v, angle);
+  BALTRIX_FIELD(v, scale);
+  BALTRIX_FIELD(v, density);
+  BALTRIX_FIELD(v, isUsingTexture);
+  BALTRIX_FIELD(v, patternTexture);
+  BALTRIX_FIELD(v, useAlphaClip);
+  BALTRIX_FIELD(v, text);
+  BALTRIX_FIELD(v, isInEditMode);
 }

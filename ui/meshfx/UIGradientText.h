@@ -29,9 +29,9 @@ class UIGradientText : public Engine::Component, public Engine::IMeshModifier {
   bool isUsingTexture = false;
   std::string patternTexture;  // texture asset name
   bool useAlphaClip = true;
-  std::shared_ptr<Engine::Material> mat;
+  std::shared_ptr<Engine::Material> mat;  // not a field: made in code
   Engine::Ref<Engine::Text> text;
-  Engine::Rect bound;
+  Engine::Rect bound;  // not a field: measured from the mesh each rebuild
   bool isInEditMode = false;
 
   // Our renderer has no render-pipeline asset, so the halftone is the "CG" variant.

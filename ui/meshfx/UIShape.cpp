@@ -113,12 +113,12 @@ void UIShape::DrawFreeQuad(VertexHelper& vh) {
 }
 
 void UIShape::Fields(FieldVisitor& v) {
-  Field(v, "shapeType", shapeType);
-  Field(v, "shearX", shearX);
-  Field(v, "shearY", shearY);
-  Field(v, "image", image);
-  Field(v, "handlePositions", handlePositions);
-  Field(v, "boundPosition", boundPosition);
-  Field(v, "boundPositionPrev", boundPositionPrev);
-  Field(v, "isInitialized", isInitialized);
+  BALTRIX_FIELD(v, shapeType);
+  BALTRIX_FIELD(v, shearX);
+  BALTRIX_FIELD(v, shearY);
+  BALTRIX_FIELD(v, image);
+  BALTRIX_FIELD(v, handlePositions);
+  BALTRIX_FIELD(v, boundPosition);
+  BALTRIX_FIELD(v, boundPositionPrev);
+  BALTRIX_FIELD(v, isInitialized);
 }

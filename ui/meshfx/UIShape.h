@@ -26,9 +26,9 @@ class UIShape : public Engine::Component, public Engine::IMeshModifier {
   Corners handlePositions{};
   Corners boundPosition{};
   Corners boundPositionPrev{};
-  std::vector<Engine::Vector3> coords;
-  Engine::Vector3 diff{0, 0, 0};
-  Engine::Rect bound;
+  std::vector<Engine::Vector3> coords;  // not a field: worked out from the mesh each rebuild
+  Engine::Vector3 diff{0, 0, 0};        // not a field: likewise
+  Engine::Rect bound;                   // not a field: likewise
   bool isInitialized = false;
 
   Corners& HandlePositions() { return handlePositions; }

@@ -37,16 +37,16 @@ void NorrikTweenRotation::Init(bool beKillTween) {
 }
 
 void NorrikTweenRotation::Fields(FieldVisitor& v) {
-  Field(v, "StartAngle", StartAngle);
-  Field(v, "EndAngle", EndAngle);
-  Field(v, "RotMode", RotMode);
-  Field(v, "IsAlwaysPlay", IsAlwaysPlay);
-  Field(v, "IsLocal", IsLocal);
-  Field(v, "Delay", Delay);
-  Field(v, "Duration", Duration);
-  Field(v, "Loop", Loop);
-  Field(v, "LoopType", LoopType);
-  Field(v, "EaseType", EaseType);
+  BALTRIX_FIELD(v, StartAngle);
+  BALTRIX_FIELD(v, EndAngle);
+  BALTRIX_FIELD(v, RotMode);
+  BALTRIX_FIELD(v, IsAlwaysPlay);
+  BALTRIX_FIELD(v, IsLocal);
+  BALTRIX_FIELD(v, Delay);
+  BALTRIX_FIELD(v, Duration);
+  BALTRIX_FIELD(v, Loop);
+  BALTRIX_FIELD(v, LoopType);
+  BALTRIX_FIELD(v, EaseType);
 }
 
 void NorrikTweenRotation::Methods(MethodVisitor& m) {

@@ -72,15 +72,15 @@ RouletteSplitInfo NorrikTweenRoulette::GetCurrRouletteSplit(bool stop) {
 }
 
 void NorrikTweenRoulette::Fields(FieldVisitor& v) {
-  Field(v, "RectTransIndicator", RectTransIndicator);
-  Field(v, "DctRotator", DctRotator);
-  Field(v, "Duration", Duration);
-  Field(v, "AngleStart", AngleStart);
-  Field(v, "AngleEnd", AngleEnd);
-  Field(v, "RotMode", RotMode);
-  Field(v, "EaseType", EaseType);
-  Field(v, "SplitInfoList", SplitInfoList);
-  Field(v, "LastSplit", LastSplit);
+  BALTRIX_FIELD(v, RectTransIndicator);
+  BALTRIX_FIELD(v, DctRotator);
+  BALTRIX_FIELD(v, Duration);
+  BALTRIX_FIELD(v, AngleStart);
+  BALTRIX_FIELD(v, AngleEnd);
+  BALTRIX_FIELD(v, RotMode);
+  BALTRIX_FIELD(v, EaseType);
+  BALTRIX_FIELD(v, SplitInfoList);
+  BALTRIX_FIELD(v, LastSplit);
 }
 
 void NorrikTweenRoulette::Methods(MethodVisitor& m) { Method(m, "TweenRoulette", &NorrikTweenRoulette::TweenRoulette); }

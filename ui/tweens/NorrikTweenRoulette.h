@@ -25,8 +25,8 @@ class NorrikTweenRoulette : public Engine::Component {
   std::int32_t EaseType = 4;
   std::vector<RouletteSplitInfo> SplitInfoList;
   RouletteSplitInfo LastSplit;
-  std::function<void(int)> OnChangeSplit;
-  std::function<void(int, Engine::Color)> OnChangeSplitWithColor;
+  std::function<void(int)> OnChangeSplit;                          // not a field: set in code
+  std::function<void(int, Engine::Color)> OnChangeSplitWithColor;  // not a field: set in code
 
   void RunRoulette(std::function<void(int)> onChangeSplit);
   void RunRoulette(std::function<void(int, Engine::Color)> onChangeSplit);

@@ -39,16 +39,16 @@ void NorrikTweenScale::Init(bool beKillTween) {
 }
 
 void NorrikTweenScale::Fields(FieldVisitor& v) {
-  Field(v, "StartScale", StartScale);
-  Field(v, "EndScale", EndScale);
-  Field(v, "IsAlwaysPlay", IsAlwaysPlay);
-  Field(v, "Delay", Delay);
-  Field(v, "Duration", Duration);
-  Field(v, "Loop", Loop);
-  Field(v, "LoopType", LoopType);
-  Field(v, "EaseType", EaseType);
-  Field(v, "UseAnimationCurve", UseAnimationCurve);
-  Field(v, "Curve", Curve);
+  BALTRIX_FIELD(v, StartScale);
+  BALTRIX_FIELD(v, EndScale);
+  BALTRIX_FIELD(v, IsAlwaysPlay);
+  BALTRIX_FIELD(v, Delay);
+  BALTRIX_FIELD(v, Duration);
+  BALTRIX_FIELD(v, Loop);
+  BALTRIX_FIELD(v, LoopType);
+  BALTRIX_FIELD(v, EaseType);
+  BALTRIX_FIELD(v, UseAnimationCurve);
+  BALTRIX_FIELD(v, Curve);
 }
 
 void NorrikTweenScale::Methods(MethodVisitor& m) {

@@ -16,10 +16,10 @@ struct RouletteSplitInfo {
   bool operator==(const RouletteSplitInfo&) const = default;
 
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "SplitIndex", SplitIndex);
-    Engine::Field(v, "AngleStart", AngleStart);
-    Engine::Field(v, "AngleEnd", AngleEnd);
-    Engine::Field(v, "MultipleValue", MultipleValue);
-    Engine::Field(v, "SplitColor", SplitColor);
+    BALTRIX_FIELD(v, SplitIndex);
+    BALTRIX_FIELD(v, AngleStart);
+    BALTRIX_FIELD(v, AngleEnd);
+    BALTRIX_FIELD(v, MultipleValue);
+    BALTRIX_FIELD(v, SplitColor);
   }
 };

@@ -44,7 +44,7 @@ class MonoSingleton : public Engine::Component {
   }
 
   // A subclass lists this base's field first: MonoSingleton<T>::Fields(v).
-  void Fields(Engine::FieldVisitor& v) override { Engine::Field(v, "_dontDestroyOnLoad", _dontDestroyOnLoad); }
+  void Fields(Engine::FieldVisitor& v) override { BALTRIX_FIELD(v, _dontDestroyOnLoad); }
 
   void Awake() final {
     T* self = static_cast<T*>(this);

@@ -14,7 +14,7 @@ class SingletonDontDestroy : public Engine::Component {
 
   static void ResetForTests() { Instance.Clear(); }
 
-  void Fields(Engine::FieldVisitor& v) override { Engine::Field(v, "m_DontDestroyOnLoad", m_DontDestroyOnLoad); }
+  void Fields(Engine::FieldVisitor& v) override { BALTRIX_FIELD(v, m_DontDestroyOnLoad); }
 
   void Awake() final {
     T* self = static_cast<T*>(this);

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
                                   commands.string()};
     args.insert(args.end(), part.args.begin(), part.args.end());
     const BaltrixRun run = RunBaltrix(tmp.path(), args);
-    const auto faults = E2e::CheckRun(part, run.out, run.exitCode, name);
+    const auto faults = E2e::CheckRun(part, run.out, run.err, run.exitCode, name);
     if (faults.empty()) continue;
     for (const auto& f : faults) std::cout << f << "\n";
     std::cout << "--- replies\n" << run.out << "--- log\n" << run.err;

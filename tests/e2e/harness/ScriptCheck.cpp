@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace E2e {
@@ -35,11 +36,18 @@ std::string Script::Commands() const {
 std::vector<Script> Script::Runs() const {
   std::vector<Script> runs;
   std::size_t from = 0;
-  for (std::size_t until : restarts) {
-    runs.push_back({args, {steps.begin() + static_cast<std::ptrdiff_t>(from), steps.begin() + static_cast<std::ptrdiff_t>(until)}, {}});
+  std::vector<std::size_t> ends = restarts;
+  ends.push_back(steps.size());
+  for (std::size_t until : ends) {
+    Script run{args, {}, {steps.begin() + static_cast<std::ptrdiff_t>(from), steps.begin() + static_cast<std::ptrdiff_t>(until)}, {}};
+    // An expect-logged belongs to the run its line stands in.
+    const int first = from == 0 ? 0 : steps[from].line;
+    const int next = until < steps.size() ? steps[until].line : std::numeric_limits<int>::max();
+    for (const Expectation& e : loggedErrors)
+      if (e.line >= first && e.line < next) run.loggedErrors.push_back(e);
+    runs.push_back(std::move(run));
     from = until;
   }
-  runs.push_back({args, {steps.begin() + static_cast<std::ptrdiff_t>(from), steps.end()}, {}});
   return runs;
 }
 
@@ -66,6 +74,9 @@ Script ParseScript(const std::string& text) {
       if (script.steps.size() == (script.restarts.empty() ? 0 : script.restarts.back()))
         throw ScriptError(where + "restart needs a command before it");
       script.restarts.push_back(script.steps.size());
+    } else if (word == "expect-logged") {
+      if (rest.empty()) throw ScriptError(where + "expect-logged needs the text of the error");
+      script.loggedErrors.push_back({number, true, std::string(rest)});
     } else if (word == "expect" || word == "expect-error") {
       if (script.steps.empty()) throw ScriptError(where + std::string(word) + " needs a command before it");
       const bool error = word == "expect-error";
@@ -100,8 +111,27 @@ bool Matches(const json& expected, const json& actual) {
   return expected == actual;
 }
 
-std::vector<std::string> CheckRun(const Script& script, const std::string& output, int exitCode,
-                                  const std::string& name) {
+namespace {
+// Each logged error must be one the script expects, and each expected one must be logged.
+void CheckLog(const Script& script, const std::string& log, const std::string& name, std::vector<std::string>& faults) {
+  std::vector<bool> seen(script.loggedErrors.size(), false);
+  std::istringstream lines(log);
+  for (std::string l; std::getline(lines, l);) {
+    if (!l.starts_with("error: ")) continue;
+    bool expected = false;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+      if (l.find(script.loggedErrors[i].text) != std::string::npos) expected = seen[i] = true;
+    if (!expected) faults.push_back(name + ": logged an error no expect-logged names: " + l);
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    if (!seen[i])
+      faults.push_back(At(name, script.loggedErrors[i].line) + "expect-logged " + script.loggedErrors[i].text +
+                       "\n  no such error was logged");
+}
+}  // namespace
+
+std::vector<std::string> CheckRun(const Script& script, const std::string& output, const std::string& log,
+                                  int exitCode, const std::string& name) {
   std::vector<std::string> faults;
   std::vector<std::string> replies;
   std::istringstream lines(output);
@@ -139,6 +169,7 @@ std::vector<std::string> CheckRun(const Script& script, const std::string& outpu
   if (next < replies.size())
     faults.push_back(name + ": " + std::to_string(replies.size() - next) + " replies more than commands, first: " +
                      replies[next]);
+  CheckLog(script, log, name, faults);
   const int expectedExit = anyFailed ? 1 : 0;
   if (exitCode != expectedExit)
     faults.push_back(name + ": exit code " + std::to_string(exitCode) + ", expected " + std::to_string(expectedExit));

@@ -7,8 +7,10 @@
 //   expect-error [TEXT]  the previous command failed, its error containing TEXT when given
 //   restart              the game quits (saving as at any quit) and starts again with the same
 //                        options on the same data folder; each run is checked on its own
-// A command that fails without an expect-error is a failure of the script, and the exit code
-// must be 1 exactly when some command failed.
+//   expect-logged TEXT   the run logs an error line containing TEXT (in its run of the game)
+// A command that fails without an expect-error is a failure of the script, so is an error the
+// game logs that no expect-logged names, and the exit code must be 1 exactly when some command
+// failed.
 #include <nlohmann/json_fwd.hpp>
 
 #include <stdexcept>
@@ -36,6 +38,7 @@ struct Step {
 
 struct Script {
   std::vector<std::string> args;
+  std::vector<Expectation> loggedErrors;  // expect-logged
   std::vector<Step> steps;
   std::vector<std::size_t> restarts;  // the steps that begin a new run
   // The commands alone, one a line, for the console.
@@ -50,8 +53,9 @@ Script ParseScript(const std::string& text);
 bool Matches(const nlohmann::json& expected, const nlohmann::json& actual);
 
 // What went wrong, one message a fault (empty when the run did what the script expects).
-// `output` is the console's standard output, one reply a line.
-std::vector<std::string> CheckRun(const Script& script, const std::string& output, int exitCode,
-                                  const std::string& name);
+// `output` is the console's standard output, one reply a line; `log` is the game's log, where
+// error lines begin "error: ".
+std::vector<std::string> CheckRun(const Script& script, const std::string& output, const std::string& log,
+                                  int exitCode, const std::string& name);
 
 }  // namespace E2e

@@ -97,12 +97,31 @@ TEST(ScriptCheck, FindsEveryWayARunCanDisagree) {
       {"not a reply", "{\"ok\":true,\"frame\":1}\nSegmentation fault\n", 3, 2},
       {"reply too many", good + "{\"ok\":true}\n", 1, 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(CheckRun(s, c.output, c.exitCode, "t.txt").size(), c.faults) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(CheckRun(s, c.output, "", c.exitCode, "t.txt").size(), c.faults) << c.name;
 }
 
 TEST(ScriptCheck, AnUnexpectedFailureFailsTheScriptAndQuitEndsThePairing) {
   const Script s = ParseScript("get X.y\nquit\nframes 1\nexpect {\"frame\":1}\n");
-  const auto faults = CheckRun(s, "{\"ok\":false,\"error\":\"unknown class 'X'\"}\n{\"ok\":true}\n", 1, "t.txt");
+  const auto faults = CheckRun(s, "{\"ok\":false,\"error\":\"unknown class 'X'\"}\n{\"ok\":true}\n", "", 1, "t.txt");
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_EQ(faults[0], "t.txt:1: get X.y\n  failed: {\"ok\":false,\"error\":\"unknown class 'X'\"}");
+}
+
+// The game's log is checked too: an error it logs fails the script unless the script names it.
+TEST(ScriptCheck, AnErrorInTheLogFailsTheScriptUnlessExpected) {
+  const std::string reply = "{\"ok\":true}\n";
+  struct Case {
+    const char* script;
+    const char* log;
+    std::size_t faults;
+  };
+  const Case cases[] = {
+      {"press Go\n", "started\nwarning: slow disk\n", 0},
+      {"press Go\n", "error: UI call \"X.Y\": no X in the scene\n", 1},
+      {"press Go\nexpect-logged no X in the scene\n", "error: UI call \"X.Y\": no X in the scene\n", 0},
+      {"expect-logged no X\npress Go\n", "", 1},  // expected but never logged
+      {"press Go\nexpect-logged no X\n", "error: no X\nerror: disk full\n", 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckRun(ParseScript(c.script), reply, c.log, 0, "t.txt").size(), c.faults) << c.script << c.log;
 }

@@ -14,6 +14,7 @@ struct Names : FieldVisitor {
   void Visit(std::string_view n, bool&) override { seen.emplace_back(n); }
   void Visit(std::string_view n, float&) override { seen.emplace_back(n); }
   void Visit(std::string_view n, Vector3&) override { seen.emplace_back(n); }
+  void Unhandled(std::string_view, std::string_view) override {}
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <functional>
+#include <memory>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -360,5 +361,14 @@ TEST(PlayerPrefsCalls, GoToTheCurrentStore) {
     EXPECT_EQ(PrefsStore::Current(), &first);
     EXPECT_TRUE(PlayerPrefs::Save());
   }
+  EXPECT_EQ(PrefsStore::Current(), nullptr);
+}
+
+TEST(PlayerPrefsCalls, AStoreThatGoesNeverStaysCurrent) {
+  auto first = std::make_unique<PrefsStore>();
+  auto second = std::make_unique<PrefsStore>();
+  first.reset();
+  EXPECT_EQ(PrefsStore::Current(), second.get());
+  second.reset();
   EXPECT_EQ(PrefsStore::Current(), nullptr);
 }

@@ -25,8 +25,8 @@ struct Pattern {
   float Delay = 0;
   std::int32_t Shots = 1;
   void Fields(Engine::FieldVisitor& v) {
-    Engine::Field(v, "Delay", Delay);
-    Engine::Field(v, "Shots", Shots);
+    BALTRIX_FIELD(v, Delay);
+    BALTRIX_FIELD(v, Shots);
   }
 };
 
@@ -36,8 +36,8 @@ class Probe : public Engine::Component {
   std::string Note;
   Engine::Ref<Probe> Other;
   void Fields(Engine::FieldVisitor& v) override {
-    Engine::Field(v, "Note", Note);
-    Engine::Field(v, "Other", Other);
+    BALTRIX_FIELD(v, Note);
+    BALTRIX_FIELD(v, Other);
   }
   void Awake() override { world().Service<StepLog>().lines.push_back(gameObject().name + ".Awake"); }
   void Start() override { world().Service<StepLog>().lines.push_back(gameObject().name + ".Start"); }
@@ -70,22 +70,22 @@ class Turret : public Engine::Component {
 
   void Fields(Engine::FieldVisitor& v) override {
     using Engine::Field;
-    Field(v, "BulletSpeed", BulletSpeed);
-    Field(v, "Shots", Shots);
-    Field(v, "Armed", Armed);
-    Field(v, "Label", Label);
-    Field(v, "Offset", Offset);
-    Field(v, "Colour", Colour);
-    Field(v, "Barrel", Barrel);
-    Field(v, "Muzzle", Muzzle);
-    Field(v, "Partner", Partner);
-    Field(v, "Parts", Parts);
-    Field(v, "Template_Bullet", Template_Bullet);
-    Field(v, "Patterns", Patterns);
-    Field(v, "Cache", Cache);
-    Field(v, "Scores", Scores);
-    Field(v, "Empty", Empty);
-    Field(v, "Rate", Rate, Engine::FloatRange{0, 10});
+    BALTRIX_FIELD(v, BulletSpeed);
+    BALTRIX_FIELD(v, Shots);
+    BALTRIX_FIELD(v, Armed);
+    BALTRIX_FIELD(v, Label);
+    BALTRIX_FIELD(v, Offset);
+    BALTRIX_FIELD(v, Colour);
+    BALTRIX_FIELD(v, Barrel);
+    BALTRIX_FIELD(v, Muzzle);
+    BALTRIX_FIELD(v, Partner);
+    BALTRIX_FIELD(v, Parts);
+    BALTRIX_FIELD(v, Template_Bullet);
+    BALTRIX_FIELD(v, Patterns);
+    BALTRIX_FIELD(v, Cache);
+    BALTRIX_FIELD(v, Scores);
+    BALTRIX_FIELD(v, Empty);
+    BALTRIX_FIELD_RANGED(v, Rate, 0, 10);
   }
   void Methods(Engine::MethodVisitor& v) override {
     using Engine::Method;

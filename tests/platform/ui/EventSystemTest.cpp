@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Methods.h"
 #include "platform/input/Joystick.h"
+#include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -32,6 +33,15 @@ class ScreenProbe : public Component {
   }
 };
 BALTRIX_REGISTER_COMPONENT(ScreenProbe)
+
+// Known, with a method, but in no scene: a call to it can only fail when it is made.
+class AbsentProbe : public Component {
+  BALTRIX_COMPONENT(AbsentProbe)
+ public:
+  void Ping() {}
+  void Methods(MethodVisitor& v) override { Method(v, "Ping", &AbsentProbe::Ping); }
+};
+BALTRIX_REGISTER_COMPONENT(AbsentProbe)
 
 class Clicks : public ::testing::Test {
  protected:
@@ -178,7 +188,7 @@ TEST(ScreenFile, ButtonsAndTogglesBindHandlersByNameWithTheirArguments) {
         {"type": "Button", "onClick": {"calls": [
           {"target": "/UIManager", "method": "ScreenProbe.OnClickNextThema", "argument": "true"},
           {"method": "ScreenProbe.OnClickStart"},
-          {"method": "ScreenProbe.NoSuchHandler"}]}}]},
+          {"method": "AbsentProbe.Ping"}]}}]},
       {"name": "Switch", "components": [
         {"type": "RectTransform", "anchoredPosition": [0, 300], "sizeDelta": [200, 100]},
         {"type": "Image"},
@@ -191,10 +201,44 @@ TEST(ScreenFile, ButtonsAndTogglesBindHandlersByNameWithTheirArguments) {
 
   LogCapture log;
   ASSERT_TRUE(events.Press(*world.Find("NextBtn")->GetComponent<Button>()));
-  EXPECT_TRUE(log.Contains("ScreenProbe has no method NoSuchHandler", LogLevel::Error));
+  EXPECT_TRUE(log.Contains("UI call \"AbsentProbe.Ping\": no AbsentProbe in the scene", LogLevel::Error));
   ASSERT_TRUE(events.Press(*world.Find("Switch")->GetComponent<Toggle>()));
   EXPECT_FALSE(world.Find("Switch")->GetComponent<Toggle>()->isOn);
   EXPECT_EQ(probe.calls, (Names{"next", "start", "previous"})) << "the toggle passes its new state";
+}
+
+// A call that names nothing is refused with the file when it is read, not found out at a press.
+TEST(ScreenFile, ACallThatNamesNoMethodRefusesTheFile) {
+  struct Case {
+    const char* call;
+    const char* message;
+  } cases[] = {
+      {R"({"method": "ScreenProbe.NoSuchHandler"})",
+       "/method: ScreenProbe has no method 'NoSuchHandler' (it has: OnClickNextThema, OnClickStart)"},
+      {R"({"method": "Nope.OnClickStart"})", "/method: no component class 'Nope'"},
+      {R"({"method": "OnClickStart"})", "/method: 'OnClickStart' must name Class.Method"},
+      {R"({"target": "/Canvas", "method": "ScreenProbe.OnClickStart"})", "/method: 'Canvas' has no ScreenProbe"},
+      {R"({"target": "/UIManager", "method": "ScreenProbe.OnClickStart", "argument": "1"})",
+       "/argument: ScreenProbe.OnClickStart takes no argument, got '1'"},
+      {R"({"method": "ScreenProbe.OnClickNextThema", "argument": "ture"})",
+       "/argument: ScreenProbe.OnClickNextThema expected true or false, got 'ture'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    World world;
+    const std::string text = std::string(R"({"version": 1, "objects": [
+      {"name": "UIManager", "components": [{"type": "ScreenProbe"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Btn", "components": [{"type": "Button", "onClick": {"calls": [)") + c.call + "]}}]}]}]}";
+    try {
+      LoadSceneText(world, text, "screen.json");
+      ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+      EXPECT_EQ(e.file(), "screen.json");
+      EXPECT_EQ(e.path() + ": " + e.message(), std::string("/objects/1/children/0/components/0/onClick/calls/0") + c.message);
+    }
+    EXPECT_EQ(world.Find("Btn"), nullptr) << "nothing of the file is left";
+  }
 }
 
 TEST_F(Clicks, TheButtonsLookFollowsHoverPressAndInteractable) {

@@ -121,3 +121,27 @@ TEST_F(TextLayout, CharactersTheFontLacksShareOneBox) {
   EXPECT_EQ(a.y, b.y);
   EXPECT_GT(a.advance, 0);
 }
+
+// The boundary of a line: text exactly as wide as the rect stays on it, the least bit wider
+// breaks, between words and inside a word alike.
+TEST_F(TextLayout, TextExactlyAsWideAsTheRectFitsAndNoWider) {
+  Text& t = Label("", {400, 300});
+  t.fontSize = FontAtlas::BaseSize;  // one font unit a canvas unit: the widths add up exactly
+  struct Case {
+    const char* text;
+    const char* widest;  // the line that must just fit
+    std::vector<std::u32string> exact, narrower;
+  } cases[] = {
+      {"AAA AAA AAA", "AAA AAA", {U"AAA AAA", U"AAA"}, {U"AAA", U"AAA", U"AAA"}},
+      {"AAAAAA", "AAAAAA", {U"AAAAAA"}, {U"AAAAA", U"A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    t.text = c.text;
+    const float width = t.MeasureWidth(c.widest);
+    t.rectTransform().sizeDelta.x = width;
+    EXPECT_EQ(Texts(t.Lines()), c.exact);
+    t.rectTransform().sizeDelta.x = width - 1.0f / 64;
+    EXPECT_EQ(Texts(t.Lines()), c.narrower);
+  }
+}

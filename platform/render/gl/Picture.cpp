@@ -1,4 +1,4 @@
-#include "platform/render/gl/Image.h"
+#include "platform/render/gl/Picture.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -14,7 +14,7 @@ namespace Engine {
 
 // The PNG is made in memory and written with every step checked: stb's own file writer does not
 // check its writes, so a full disk gave an empty file and success.
-void WritePng(const Image& image, const std::filesystem::path& file) {
+void WritePng(const Picture& image, const std::filesystem::path& file) {
   if (image.width <= 0 || image.height <= 0 || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
     throw std::runtime_error("cannot write " + file.string() + ": the picture is empty or malformed");
   std::string png;
@@ -35,11 +35,11 @@ void WritePng(const Image& image, const std::filesystem::path& file) {
   }
 }
 
-Image ReadPng(const std::filesystem::path& file) {
+Picture ReadPng(const std::filesystem::path& file) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
   if (!data) throw std::runtime_error("cannot read " + file.string() + ": " + stbi_failure_reason());
-  Image image{w, h, std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(w) * h * 4)};
+  Picture image{w, h, std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(w) * h * 4)};
   stbi_image_free(data);
   return image;
 }
