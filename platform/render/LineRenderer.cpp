@@ -40,6 +40,7 @@ void LineRenderer::Fields(FieldVisitor& v) {
   Field(v, "endColor", endColor);
   Field(v, "useWorldSpace", useWorldSpace);
   Field(v, "loop", loop);
+  Field(v, "dotSpacing", dotSpacing);
 }
 
 }  // namespace Engine

@@ -58,6 +58,7 @@ void AddGeometry(RenderSignature& s, Renderer& r) {
     AddColor(s, line->startColor);
     AddColor(s, line->endColor);
     s.Add(static_cast<std::uint64_t>(line->useWorldSpace) << 1 | static_cast<std::uint64_t>(line->loop));
+    s.Add(line->dotSpacing);
   } else if (auto* trail = dynamic_cast<TrailRenderer*>(&r)) {
     s.Add(static_cast<std::uint64_t>(trail->positionCount()));
     for (int i = 0; i < trail->positionCount(); ++i) AddVector(s, trail->GetPosition(i));
@@ -130,6 +131,7 @@ RenderSignature RenderSignature::Of(World& world) {
     s.Add(camera->orthographicSize);
     s.Add(camera->nearClipPlane);
     s.Add(camera->farClipPlane);
+    s.Add(camera->narrowestAspect);
   }
   const Light* light = world.FindObjectOfType<Light>();
   s.Add(reinterpret_cast<std::uintptr_t>(light));

@@ -141,5 +141,21 @@ TEST(Ribbons, AStripRunsItsWidthAndColourAndSkipsWhatCannotBeDrawn) {
   EXPECT_EQ(ribbons.vertices().size(), 18u) << "a loop closes with a third segment";
 }
 
+TEST(Ribbons, DotsSitTheSpacingApartAlongTheWholeLine) {
+  Ribbons ribbons({0, 10, 0});
+  ribbons.AddDots({{0, 0, 0}, {0, 0, 0}}, 1, 1, 1, {}, {});
+  ribbons.AddDots({{0, 0, 0}, {0, 0, 3}}, 0, 1, 1, {}, {});
+  EXPECT_TRUE(ribbons.vertices().empty()) << "no length, no spacing";
+  // Round a corner: 2.5 then 1.5 long, dots at 0, 1, 2, 3 and 4 along it.
+  ribbons.AddDots({{0, 0, 0}, {0, 0, 2.5f}, {1.5f, 0, 2.5f}}, 1, 0.4f, 0.4f, {1, 1, 1, 1}, {1, 1, 1, 1});
+  const auto& v = ribbons.vertices();
+  ASSERT_EQ(v.size() % 24, 0u);  // eight triangles a dot, the first vertex of each its centre
+  std::vector<Vector3> centres;
+  for (std::size_t i = 0; i < v.size(); i += 24) centres.push_back(v[i].position);
+  const std::vector<Vector3> expected{{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0.5f, 0, 2.5f}, {1.5f, 0, 2.5f}};
+  ASSERT_EQ(centres.size(), expected.size());
+  for (std::size_t i = 0; i < centres.size(); ++i) EXPECT_LT(glm::length(centres[i] - expected[i]), 1e-4f) << i;
+}
+
 }  // namespace
 }  // namespace Baltrix::testing

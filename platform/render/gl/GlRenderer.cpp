@@ -110,12 +110,7 @@ View ViewOf(const Camera& camera, Vector2 viewport) {
   const Transform& t = camera.transform();
   const Matrix4x4 eye = glm::inverse(TRS(t.position(), t.rotation(), Vec3::one));
   const Matrix4x4 mirror = glm::scale(Matrix4x4(1), Vector3{1, 1, -1});
-  const float aspect = viewport.x / viewport.y;
-  const Matrix4x4 projection =
-      camera.orthographic
-          ? glm::ortho(-camera.orthographicSize * aspect, camera.orthographicSize * aspect, -camera.orthographicSize,
-                       camera.orthographicSize, camera.nearClipPlane, camera.farClipPlane)
-          : glm::perspective(camera.fieldOfView * Deg2Rad, aspect, camera.nearClipPlane, camera.farClipPlane);
+  const Matrix4x4 projection = camera.ProjectionMatrix(viewport);
   return {projection * mirror * eye, t.position()};
 }
 }  // namespace
@@ -282,7 +277,10 @@ void GlRenderer::State::AddEffects(World& world, const std::vector<Renderer*>& r
       std::vector<Vector3> points = line->positions;
       if (!line->useWorldSpace)
         for (Vector3& p : points) p = line->transform().TransformPoint(p);
-      ribbons.AddStrip(points, line->startWidth, line->endWidth, line->startColor, line->endColor, line->loop);
+      if (line->dotSpacing > 0)
+        ribbons.AddDots(points, line->dotSpacing, line->startWidth, line->endWidth, line->startColor, line->endColor);
+      else
+        ribbons.AddStrip(points, line->startWidth, line->endWidth, line->startColor, line->endColor, line->loop);
     } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
       // The trail's start is at the object, its end where the oldest point is.
       std::vector<Vector3> points{trail->transform().position()};
