@@ -56,9 +56,9 @@ void BM_RenderBusiestStageFrame(benchmark::State& state) {
     if (pieces(i) > pieces(busiest)) busiest = i;
   GameManager& manager = *GameManager::Instance();
   manager.SelectedStage = static_cast<std::int32_t>(busiest);
+  manager.CurrentStageData = TableManager::Instance()->StageList->at(busiest);
   manager.OnGameStartSetting();
   for (int i = 0; i < 60; ++i) game.world->Step(1.0f / 60.0f);
-  screen.renderer->theme = static_cast<int>(layouts[busiest].MapThema);
   screen.Frames(state, *game.world);
   state.counters["stage"] = static_cast<double>(busiest);
   state.counters["renderers"] =

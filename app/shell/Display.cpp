@@ -15,14 +15,6 @@
 
 namespace Baltrix::App {
 
-namespace {
-// The palette follows the stage being played, or the chapter shown on the title.
-int ThemeOf(const GameManager* game) {
-  if (!game) return 0;
-  return game->CurrentStageData ? static_cast<int>(game->CurrentStageData->THEMA) : game->SelectedThema;
-}
-}  // namespace
-
 Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& dataDir)
     : world_(world), placementFile_(dataDir / Engine::WindowPlacement::FileName) {
   Engine::WindowSettings settings;
@@ -70,7 +62,6 @@ Display::~Display() {
 }
 
 bool Display::Draw(Engine::Vector2 size, bool onlyIfChanged) {
-  renderer_->theme = ThemeOf(GameManager::Instance());
   swapProbe_.BeforeFrame();
   const bool whole = swapProbe_.drawWhole();
   const bool changedOnly = onlyIfChanged && !whole;
@@ -108,7 +99,6 @@ bool Display::Refresh() {
 
 void Display::Screenshot(const std::filesystem::path& file) {
   const Engine::Vector2 size = window_->drawableSize();
-  renderer_->theme = ThemeOf(GameManager::Instance());
   Engine::WritePng(renderer_->Capture(world_, static_cast<int>(size.x), static_cast<int>(size.y)), file);
 }
 

@@ -8,10 +8,12 @@
 #include "platform/core/World.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HighlightProperties.h"
 #include "platform/render/LaserBeam.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/ShadowCaster.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/Ribbons.h"
 
@@ -52,7 +54,11 @@ class EffectsScene : public OffscreenGl {
   World world;
 };
 
-TEST_F(EffectsScene, FlashBarBeamLineTrailAndParticlesShowWhereTheyAre) {
+TEST_F(EffectsScene, FlashBarBeamLineTrailParticlesAndShadowShowWhereTheyAre) {
+  HighlightProperties& highlights = world.CreateGameObject("look").AddComponent<HighlightProperties>();
+  highlights.flashTime = "_HitTime";
+  highlights.flashDuration = 500;
+  highlights.fillBar = "_MainTex";
   const Color grey{0.4f, 0.4f, 0.4f, 1};
   Cube({-3, 0, 3}, grey).GetComponent<MeshRenderer>()->material().SetFloat("_HitTime", 500);  // a fresh hit
   Cube({-1, 0, 3}, grey);                                                                       // no hit
@@ -82,6 +88,12 @@ TEST_F(EffectsScene, FlashBarBeamLineTrailAndParticlesShowWhereTheyAre) {
     world.Step(1.0f / 60);
   }
 
+  // Two above the ground: the default light, from above the front left, throws its shadow
+  // 0.7 right and 1.1 up the picture.
+  GameObject& caster = world.CreateGameObject("caster");
+  caster.transform().SetPosition({-3, 2, -3});
+  caster.AddComponent<ShadowCaster>().opacity = 0.8f;
+
   GameObject& burst = world.CreateGameObject("burst");
   burst.transform().SetPosition({3, 1, 0.5f});
   world.Step(1.0f / 60);
@@ -104,6 +116,9 @@ TEST_F(EffectsScene, FlashBarBeamLineTrailAndParticlesShowWhereTheyAre) {
   EXPECT_GT(streak.x, 180);
   EXPECT_GT(streak.y, 180);
   EXPECT_LT(streak.z, 100) << "the trail lies along the bullet's path";
+
+  EXPECT_LT(At(shot, -2.3f, -1.9f).x, At(shot, -4.5f, -1.9f).x - 30) << "the shadow falls away from the light";
+  EXPECT_NEAR(At(shot, -3, -3).x, At(shot, -4.5f, -3).x, 8) << "not under the caster";
 
   bool sparks = false;
   for (float x = 2; x <= 4; x += 0.1f)

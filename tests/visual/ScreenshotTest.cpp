@@ -49,10 +49,6 @@ class Screenshots : public GameScene {
     Start();
   }
   UIManager& ui() { return *UIManager::Instance(); }
-  // The palette as the game's window picks it.
-  int Theme() {
-    return game().CurrentStageData ? static_cast<int>(game().CurrentStageData->THEMA) : game().SelectedThema;
-  }
   // A stage started from the title as the start button starts it, at a stage given by position.
   void Play(int stage) {
     game().SelectedStage = stage;
@@ -61,7 +57,6 @@ class Screenshots : public GameScene {
   }
 
   Engine::Image ExpectLooksLike(const std::string& name) {
-    renderer_->theme = Theme();
     Engine::Image shot = renderer_->Capture(world(), kWidth, kHeight);
     ExpectLooksLikeReference(shot, name);
     return shot;

@@ -6,6 +6,7 @@
 #include "platform/input/InputService.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HighlightProperties.h"
 #include "platform/render/LaserBeam.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -14,12 +15,13 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/RenderSignature.h"
+#include "platform/render/ScenePalette.h"
+#include "platform/render/ShadowCaster.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/InterfaceDamage.h"
 #include "platform/render/gl/InterfaceSignature.h"
 #include "platform/render/gl/MeshCache.h"
-#include "platform/render/gl/Palette.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/Ribbons.h"
 #include "platform/render/gl/Shaders.h"
@@ -37,7 +39,6 @@
 namespace Engine {
 
 namespace {
-constexpr float kHitFlashMs = 500;  // "_HitTime" counts down from this
 
 Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
@@ -50,17 +51,17 @@ float Hash(std::uint32_t i, std::uint32_t salt) {
   return static_cast<float>(x & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-// The ball's models are children of the object tagged "Player".
-bool CarriedByPlayer(const Transform& t) {
-  for (const Transform* at = &t; at; at = at->parent())
-    if (at->gameObject().CompareTag("Player")) return true;
-  return false;
+// The scene's directional light, or one from above, a little from the front left.
+Vector3 LightDirection(World& world) {
+  if (const Light* light = world.FindObjectOfType<Light>(); light && light->isActiveAndEnabled())
+    return glm::normalize(light->direction());
+  return glm::normalize(Vector3{0.35f, -1, 0.55f});
 }
 
 // The sky's gradient in bands of one colour each, at the far plane of clip space: drawn by the
 // mesh program in the opaque meshes' state, the software driver makes no code of its own for it.
 // Bands this thin step by less than one colour level.
-std::shared_ptr<Mesh> SkyMesh(const Palette& p) {
+std::shared_ptr<Mesh> SkyMesh(const ScenePalette& p) {
   constexpr int kBands = 64;
   std::vector<Vector3> vertices;
   std::vector<Color> colors;
@@ -121,7 +122,7 @@ struct GlRenderer::State {
   std::optional<GlProgram> color;
   MeshCache meshes;
   std::shared_ptr<Mesh> sky;
-  int skyTheme = -1;
+  Color skyTop{-1, -1, -1, -1}, skyBottom{-1, -1, -1, -1};  // the colours the sky was built in
   std::shared_ptr<Mesh> unitSquare;
   UIPass ui;
   GLuint colorVao = 0, colorVbo = 0;
@@ -181,10 +182,11 @@ struct GlRenderer::State {
   }
 
   // At the far plane (depth 1), so the depth test keeps it behind whatever was drawn.
-  void DrawSky(int theme, const Palette& p) {
-    if (!sky || skyTheme != theme) {
+  void DrawSky(const ScenePalette& p) {
+    if (!sky || !(skyTop == p.skyTop) || !(skyBottom == p.skyBottom)) {
       sky = SkyMesh(p);
-      skyTheme = theme;
+      skyTop = p.skyTop;
+      skyBottom = p.skyBottom;
     }
     DrawUnlit(sky, Matrix4x4(1));
   }
@@ -212,24 +214,24 @@ struct GlRenderer::State {
     glBindVertexArray(0);
   }
 
-  void DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view, const Palette& palette,
-                  bool transparent);
+  void DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view,
+                  const ScenePalette& palette, bool transparent);
   void AddEffects(World& world, const std::vector<Renderer*>& renderers, Ribbons& ribbons);
-  void DrawScene(World& world, Vector2 viewport, int theme);
-  void DrawFrame(World& world, Vector2 viewport, int theme, RenderSignature scene);
+  void DrawScene(World& world, Vector2 viewport);
+  void DrawFrame(World& world, Vector2 viewport, RenderSignature scene);
   void DrawPart(World& world, Vector2 viewport, const DamageRect& damage, const std::vector<UICanvasDraw>& canvases);
 };
 
 void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view,
-                                   const Palette& palette, bool transparent) {
+                                   const ScenePalette& palette, bool transparent) {
   mesh.Use();
   glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  Vector3 lightDirection = glm::normalize(Vector3{0.35f, -1, 0.55f});
+  const Vector3 lightDirection = LightDirection(world);
   Vector3 lightColor = Rgb(palette.light) * 0.7f;
-  if (const Light* light = world.FindObjectOfType<Light>(); light && light->isActiveAndEnabled()) {
-    lightDirection = glm::normalize(light->direction());
+  if (const Light* light = world.FindObjectOfType<Light>(); light && light->isActiveAndEnabled())
     lightColor = Rgb(light->color) * light->intensity * Rgb(palette.light) * 0.7f;
-  }
+  const HighlightProperties& highlights = HighlightProperties::Of(world);
+  glUniform1f(mesh.Uniform("uFlashRadius"), highlights.flashRadius);
   // Ambient and light together stay near 1, so lit faces keep their colour instead of washing out.
   const Vector3 ambient = (Rgb(world.Service<RenderScene>().ambientLight) + Rgb(palette.ambient)) * 0.55f;
   glUniform3fv(mesh.Uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
@@ -258,13 +260,15 @@ void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& r
       const Material& m = materials.empty() ? *fallback : *materials[std::min(i, materials.size() - 1)];
       if ((m.color.a < 0.999f) != transparent || gpu.subMeshes[i].count == 0) continue;
       glUniform4f(colorAt, m.color.r, m.color.g, m.color.b, m.color.a);
-      glUniform1f(flash, m.GetFloat("_HitTime") / kHitFlashMs);
-      const bool hasHitPosition = m.HasProperty("_HitPosition");
-      glUniform1i(hasHit, hasHitPosition ? 1 : 0);
-      const Vector4 hit = m.GetVector("_HitPosition");
+      const bool flashes = !highlights.flashTime.empty();
+      glUniform1f(flash, flashes ? m.GetFloat(highlights.flashTime) / highlights.flashDuration : 0);
+      const bool fromPoint = flashes && !highlights.flashPosition.empty() && m.HasProperty(highlights.flashPosition);
+      glUniform1i(hasHit, fromPoint ? 1 : 0);
+      const Vector4 hit = fromPoint ? m.GetVector(highlights.flashPosition) : Vector4{0, 0, 0, 0};
       glUniform4f(hitAt, hit.x, hit.y, hit.z, hit.w);
-      glUniform1i(hasBar, m.HasProperty(Material::MainTex) ? 1 : 0);
-      glUniform1f(barOffset, m.mainTextureOffset().x);
+      const bool bar = !highlights.fillBar.empty() && m.HasProperty(highlights.fillBar);
+      glUniform1i(hasBar, bar ? 1 : 0);
+      glUniform1f(barOffset, bar ? m.GetTextureOffset(highlights.fillBar).x : 0);
       glDrawElements(GL_TRIANGLES, gpu.subMeshes[i].count, gpu.indexType,
                      reinterpret_cast<void*>(gpu.subMeshes[i].offset));
     }
@@ -292,11 +296,13 @@ void GlRenderer::State::AddEffects(World& world, const std::vector<Renderer*>& r
                        {beam->color.r, beam->color.g, beam->color.b, 0.3f});
       ribbons.AddStrip(points, beam->width, beam->width, beam->color, beam->color);
       ribbons.AddStrip(points, beam->width * 0.35f, beam->width * 0.35f, {1, 1, 1, 1}, {1, 1, 1, 1});
-    } else if (dynamic_cast<MeshRenderer*>(r) && CarriedByPlayer(r->transform())) {
-      const Transform& t = r->transform();
-      const Vector3 scale = t.lossyScale();
-      ribbons.AddBlob(t.position() - Vector3{0, scale.y * 0.5f - 0.02f, 0}, scale.x * 0.75f, {0, 0, 0, 0.45f});
     }
+  }
+  const Vector3 lightDirection = LightDirection(world);
+  for (const ShadowCaster* caster : world.FindObjectsOfType<ShadowCaster>()) {
+    if (!caster->isActiveAndEnabled()) continue;
+    const ShadowCaster::Blob blob = caster->BlobFor(lightDirection);
+    ribbons.AddBlob(blob.centre, blob.radius, {0, 0, 0, blob.opacity});
   }
   for (ParticleEffect* effect : world.FindObjectsOfType<ParticleEffect>()) {
     if (!effect->IsShowing(false) || !effect->emission.enabled) continue;
@@ -328,8 +334,8 @@ GlRenderer::GlRenderer() {
 
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::State::DrawScene(World& world, Vector2 viewport, int theme) {
-  const Palette& palette = PaletteFor(theme);
+void GlRenderer::State::DrawScene(World& world, Vector2 viewport) {
+  const ScenePalette& palette = ScenePalette::Of(world);
   glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
@@ -339,7 +345,7 @@ void GlRenderer::State::DrawScene(World& world, Vector2 viewport, int theme) {
   glDepthFunc(GL_LEQUAL);
   const Camera* camera = Camera::main(world);
   if (!camera) {
-    DrawSky(theme, palette);
+    DrawSky(palette);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     return;
@@ -348,7 +354,7 @@ void GlRenderer::State::DrawScene(World& world, Vector2 viewport, int theme) {
   const std::vector<Renderer*> renderers = world.Service<RenderScene>().Renderers();
   DrawMeshes(world, renderers, view, palette, false);
   // The sky goes behind everything, drawn only where no surface is: no pixel is shaded twice.
-  DrawSky(theme, palette);
+  DrawSky(palette);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -362,7 +368,7 @@ void GlRenderer::State::DrawScene(World& world, Vector2 viewport, int theme) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, int theme, RenderSignature signature) {
+void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, RenderSignature signature) {
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   const int width = static_cast<int>(viewport.x), height = static_cast<int>(viewport.y);
@@ -372,12 +378,12 @@ void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, int theme, Ren
     ui.DrawPicture(scene.colorTexture(), viewport);
   } else if (sceneLast == signature) {
     scene.Bind(width, height);
-    DrawScene(world, viewport, theme);
+    DrawScene(world, viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     ui.DrawPicture(scene.colorTexture(), viewport);
     sceneKept = signature;
   } else {
-    DrawScene(world, viewport, theme);
+    DrawScene(world, viewport);
   }
   sceneLast = std::move(signature);
 }
@@ -402,7 +408,6 @@ void GlRenderer::State::DrawPart(World& world, Vector2 viewport, const DamageRec
 bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   if (viewport.x < 1 || viewport.y < 1) return false;
   RenderSignature scene = RenderSignature::Of(world);
-  scene.Add(static_cast<std::uint64_t>(theme));
   scene.Add(viewport.x);
   scene.Add(viewport.y);
   std::vector<UICanvasDraw> canvases = BuildUIDrawList(world);
@@ -419,7 +424,7 @@ bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   if (damage) {
     for (const DamageRect& box : *damage) s_->DrawPart(world, viewport, box, canvases);
   } else {
-    s_->DrawFrame(world, viewport, theme, std::move(scene));
+    s_->DrawFrame(world, viewport, std::move(scene));
     s_->ui.Draw(world, viewport, canvases);
   }
   s_->shown = State::Shown{std::move(frame), std::move(canvases), atlases};

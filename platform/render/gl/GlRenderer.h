@@ -1,9 +1,8 @@
 #pragma once
-// Draws a world's RenderScene with OpenGL 3.3 core from its main camera: a sky behind the
-// floating stage, meshes flat-shaded by face under the scene's light and ambient light with the
-// theme's palette, hit flashes ("_HitTime"/"_HitPosition"), charge bars ("_MainTex" offset), a
-// blob shadow under the player, then lines, trails, laser beams and particles, and last the
-// interface's canvases. Needs a current GL context for its whole life; one that is too old
+// Draws a world's RenderScene with OpenGL 3.3 core from its main camera: the ScenePalette's sky
+// behind everything, meshes flat-shaded by face under the scene's light and ambient light in that
+// palette, the flashes and fill bars its HighlightProperties name, a soft shadow under each
+// ShadowCaster, then lines, trails, laser beams and particles, and last the interface's canvases. Needs a current GL context for its whole life; one that is too old
 // throws std::runtime_error.
 #include "platform/core/Math.h"
 #include "platform/render/gl/Image.h"
@@ -28,9 +27,6 @@ class GlRenderer {
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
-
-  // The chapter's palette (ThemaColor: 0 blue, 1 green, 2 yellow, 3 red).
-  int theme = 0;
 
   // Into the framebuffer bound now, over a viewport of that many pixels; true when drawn.
   bool Draw(World& world, Vector2 viewport, FrameOptions options = {});

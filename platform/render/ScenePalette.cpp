@@ -1,0 +1,27 @@
+#include "platform/render/ScenePalette.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/core/World.h"
+
+namespace Engine {
+
+BALTRIX_REGISTER_COMPONENT(ScenePalette)
+
+const ScenePalette& ScenePalette::Of(const World& world) {
+  for (const ScenePalette* p : world.FindObjectsOfType<ScenePalette>())
+    if (p->isActiveAndEnabled()) return *p;
+  static const ScenePalette plain;
+  return plain;
+}
+
+void ScenePalette::Fields(FieldVisitor& v) {
+  Field(v, "skyTop", skyTop);
+  Field(v, "skyBottom", skyBottom);
+  Field(v, "tint", tint);
+  Field(v, "tintAmount", tintAmount);
+  Field(v, "light", light);
+  Field(v, "ambient", ambient);
+}
+
+}  // namespace Engine
