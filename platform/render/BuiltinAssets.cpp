@@ -88,6 +88,45 @@ Mesh BuiltinAssets::MakeSphere() {
   return sphere;
 }
 
+Mesh BuiltinAssets::MakeCylinder() {
+  constexpr int kSides = 12;
+  std::vector<Vector3> vertices, normals;
+  std::vector<Vector2> uv;
+  std::vector<std::uint32_t> triangles;
+  // Each face has its own vertices; (b - a) x (c - a) points outward, as on the cube.
+  const auto add = [&](std::initializer_list<Vector3> corners, Vector3 n) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (const Vector3& p : corners) {
+      vertices.push_back(p);
+      normals.push_back(n);
+      uv.push_back({p.x + 0.5f, p.z + 0.5f});
+    }
+    for (std::uint32_t k = 1; k + 1 < corners.size(); ++k) {
+      const Vector3 a = vertices[base], b = vertices[base + k], c = vertices[base + k + 1];
+      if (glm::dot(glm::cross(b - a, c - a), n) >= 0)
+        triangles.insert(triangles.end(), {base, base + k, base + k + 1});
+      else
+        triangles.insert(triangles.end(), {base, base + k + 1, base + k});
+    }
+  };
+  const auto rim = [](int i, float y) {
+    const float a = 6.2831853f * static_cast<float>(i) / kSides;
+    return Vector3{0.5f * std::cos(a), y, 0.5f * std::sin(a)};
+  };
+  for (int i = 0; i < kSides; ++i) {
+    const float mid = 6.2831853f * (static_cast<float>(i) + 0.5f) / kSides;
+    add({rim(i, -0.5f), rim(i + 1, -0.5f), rim(i + 1, 0.5f), rim(i, 0.5f)}, {std::cos(mid), 0, std::sin(mid)});
+    add({Vector3{0, 0.5f, 0}, rim(i, 0.5f), rim(i + 1, 0.5f)}, {0, 1, 0});
+    add({Vector3{0, -0.5f, 0}, rim(i, -0.5f), rim(i + 1, -0.5f)}, {0, -1, 0});
+  }
+  Mesh cylinder("Cylinder");
+  cylinder.SetVertices(std::move(vertices));
+  cylinder.SetNormals(std::move(normals));
+  cylinder.SetUV(std::move(uv));
+  cylinder.SetTriangles(std::move(triangles));
+  return cylinder;
+}
+
 const std::shared_ptr<Mesh>& BuiltinAssets::cube() {
   if (!cube_) cube_ = std::make_shared<Mesh>(MakeCube());
   return cube_;
@@ -98,6 +137,11 @@ const std::shared_ptr<Mesh>& BuiltinAssets::sphere() {
   return sphere_;
 }
 
+const std::shared_ptr<Mesh>& BuiltinAssets::cylinder() {
+  if (!cylinder_) cylinder_ = std::make_shared<Mesh>(MakeCylinder());
+  return cylinder_;
+}
+
 const std::shared_ptr<Material>& BuiltinAssets::defaultMaterial() {
   if (!defaultMaterial_) defaultMaterial_ = std::make_shared<Material>("Default-Material");
   return defaultMaterial_;
@@ -106,6 +150,7 @@ const std::shared_ptr<Material>& BuiltinAssets::defaultMaterial() {
 std::shared_ptr<Mesh> BuiltinAssets::MeshNamed(std::string_view name) {
   if (name == "Cube") return cube();
   if (name == "Sphere") return sphere();
+  if (name == "Cylinder") return cylinder();
   return nullptr;
 }
 

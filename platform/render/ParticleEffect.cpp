@@ -85,6 +85,13 @@ void ParticleEffect::Update() {
   if (playing_ && !loop && elapsed_ >= duration && particlesLeft_ <= 0) playing_ = false;
 }
 
+std::uint32_t ParticleEffect::Seed() const {
+  if (seed != 0) return seed;
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (const char c : gameObject().name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
 void ParticleEffect::Fields(FieldVisitor& v) {
   Field(v, "duration", duration);
   Field(v, "loop", loop);
@@ -92,6 +99,15 @@ void ParticleEffect::Fields(FieldVisitor& v) {
   Field(v, "startLifetime", startLifetime);
   Field(v, "simulationSpeed", simulationSpeed);
   Field(v, "emission", emission);
+  Field(v, "startColor", startColor);
+  Field(v, "endColor", endColor);
+  Field(v, "startSize", startSize);
+  Field(v, "endSize", endSize);
+  Field(v, "minSpeed", minSpeed);
+  Field(v, "maxSpeed", maxSpeed);
+  Field(v, "spread", spread);
+  Field(v, "gravity", gravity);
+  Field(v, "seed", seed);
 }
 
 }  // namespace Engine

@@ -18,6 +18,8 @@
 namespace Baltrix::testing {
 namespace {
 
+using Engine::Vector3;
+
 constexpr int kWidth = 540, kHeight = 960;
 
 // Small raster differences stay far below these; a moved wall, a lost object or another palette
@@ -170,6 +172,91 @@ TEST_F(Screenshots, AStageOfEachTheme) {
   for (std::size_t a = 0; a < shots.size(); ++a)
     for (std::size_t b = a + 1; b < shots.size(); ++b)
       EXPECT_GT(Compare(shots[a], shots[b]).meanBlock, 20) << "themes " << a << " and " << b << " look alike";
+}
+
+// Each kind of piece in a round, the ball in flight: a stage of each theme with the pieces it
+// holds, and a saw (no shipped stage has one standing) put on the first.
+TEST_F(Screenshots, EveryPieceWithTheBallInFlight) {
+  struct Case {
+    const char* name;
+    int stage;
+    Vector3 aim;
+    int frames;
+  };
+  for (const Case c : {Case{"pieces-blue", 4, {0.3f, 0, 1}, 20}, Case{"pieces-green", 9, {-0.2f, 0, 1}, 20},
+                       Case{"pieces-yellow", 13, {0.4f, 0, 1}, 15}, Case{"pieces-red", 18, {-0.3f, 0, 1}, 15}}) {
+    SCOPED_TRACE(c.name);
+    NextWorld();
+    StartAt();
+    Play(c.stage);
+    Steps(10);
+    if (c.stage == 4)
+      PoolManager::Instance()->GetPooledObstacle(world().Service<Engine::TemplateLibrary>().Find("Saw"),
+                                                 game().StartPosition + Vector3{2, -0.65f, 2});
+    ball().OnStartMove(c.aim);
+    Steps(c.frames);
+    ExpectLooksLike(c.name);
+  }
+}
+
+// Each event's feedback on the first blue stage, a few frames after it: the ball bouncing off a
+// wall, a wall breaking, a turret blowing up, gold picked up, the ball dying, the goal reached,
+// and the ball boosted with its shield up.
+TEST_F(Screenshots, EveryEventsFeedback) {
+  struct Case {
+    const char* name;
+    std::function<void()> happen;
+    int frames;
+  };
+  const auto effect = [this](Engine::Ref<Engine::GameObject> TableManager::*which) {
+    PoolManager::Instance()->PlayPooledEffect((tables().*which).get(), game().StartPosition + Vector3{0, 0, 3});
+  };
+  const std::vector<Case> cases{
+      {"fx-bounce", [this] {
+         ball().OnStartMove({1, 0, 0.2f});
+         for (int i = 0; i < 120 && ball().PreviousDirection == Vector3{}; ++i) Steps(1);
+       }, 4},
+      {"fx-wall-break", [&] { effect(&TableManager::Template_WallBreakEffect); }, 8},
+      {"fx-explosion", [&] { effect(&TableManager::Template_TurretExplosionEffect); }, 8},
+      {"fx-gold", [&] { effect(&TableManager::Template_GoldExplosion); }, 8},
+      {"fx-death", [this] {
+         ball().OnStartMove({0, 0, 1});
+         ball().PowerModeAccumTime = 2;  // past the power mode of the first launch
+         Steps(3);
+         ball().OnPlayerTakeDamaged();
+       }, 8},
+      {"fx-goal", [this] {
+         ball().Effect_Finish->gameObject().SetActive(true);
+         ball().Effect_Finish->Play();
+       }, 10},
+      {"fx-boost-shield", [this] {
+         ball().OnStartMove({0.2f, 0, 1});
+         Steps(10);
+         ball().Effect_Booster->SetActive(true);
+         ball().Effect_Shield->gameObject().SetActive(true);
+         ball().Effect_Shield->Play();
+       }, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NextWorld();
+    StartAt();
+    Play(0);
+    Steps(10);
+    c.happen();
+    Steps(c.frames);
+    ExpectLooksLike(c.name);
+  }
+}
+
+// The whole arena in a window far taller than the layout: the view keeps the arena's width.
+TEST_F(Screenshots, ATallWindowShowsTheWholeArena) {
+  StartAt();
+  Play(4);
+  Steps(30);
+  world().Service<Engine::InputService>().screenSize = {400, 1200};
+  const Engine::Image shot = renderer_->Capture(world(), 400, 1200);
+  ExpectLooksLikeReference(shot, "tall-window");
 }
 
 TEST_F(Screenshots, ALandscapeScreenHasBlackBarsBesideThePortraitLayout) {

@@ -310,17 +310,21 @@ void GlRenderer::State::AddEffects(World& world, const std::vector<Renderer*>& r
     const int count = std::clamp(static_cast<int>(effect->emission.rateOverTime * std::min(life, 2.0f)), 6, 48);
     const Vector3 origin = effect->transform().position();
     const float t = effect->time();
-    const auto salt = static_cast<std::uint32_t>(effect->GetInstanceID());
+    const std::uint32_t salt = effect->Seed();
     for (int i = 0; i < count; ++i) {
       const auto k = static_cast<std::uint32_t>(i);
       // A looping effect streams, each particle on its own phase; a burst goes out once.
       const float age = effect->loop ? std::fmod(t + life * Hash(k, salt), life) : t;
       const float u = age / life;
       if (u >= 1 || (!effect->isEmitting() && effect->loop)) continue;
-      const float yaw = 6.2831853f * Hash(k, salt + 1), pitch = 1.2f * Hash(k, salt + 2);
+      const float yaw = 6.2831853f * Hash(k, salt + 1), pitch = 1.5707963f * effect->spread * Hash(k, salt + 2);
       const Vector3 dir{std::cos(yaw) * std::cos(pitch), std::sin(pitch), std::sin(yaw) * std::cos(pitch)};
-      const float speed = 2.0f + 3.0f * Hash(k, salt + 3);
-      ribbons.AddSprite(origin + dir * (speed * age), 0.35f * (1 - u) + 0.05f, {1, 0.85f - 0.4f * u, 0.4f, 1 - u});
+      const float speed = effect->minSpeed + (effect->maxSpeed - effect->minSpeed) * Hash(k, salt + 3);
+      const Vector3 at = origin + dir * (speed * age) - Vector3{0, 0.5f * effect->gravity * age * age, 0};
+      const Color& a = effect->startColor;
+      const Color& b = effect->endColor;
+      ribbons.AddSprite(at, effect->startSize + (effect->endSize - effect->startSize) * u,
+                        {a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u, a.a + (b.a - a.a) * u});
     }
   }
 }
