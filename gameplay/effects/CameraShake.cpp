@@ -3,7 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/ParticleEffect.h"
 
 #include <cmath>
@@ -14,8 +14,7 @@ BALTRIX_REGISTER_COMPONENT(CameraShake)
 BALTRIX_REGISTER_COMPONENT(ShakeOnPlay)
 
 bool CameraShake::MotionReduced() {
-  const Engine::PrefsStore* prefs = Engine::PrefsStore::Current();
-  return prefs && prefs->GetInt(ReduceMotionKey, 0) == 1;
+  return Engine::PlayerPrefs::GetInt(ReduceMotionKey, 0) == 1;
 }
 
 void CameraShake::Shake() {

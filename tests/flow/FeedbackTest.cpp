@@ -7,6 +7,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/Toggle.h"
+#include "ui/ReduceMotionToggle.h"
+#include "ui/UIManager.h"
 
 namespace Baltrix::testing {
 namespace {
@@ -50,6 +53,18 @@ TEST_F(Feedback, TheCameraShakesBrieflyWhenTheBallDiesUnlessMotionIsReduced) {
     Steps(30);
     EXPECT_EQ(camera().localPosition(), rest) << "back where it stood";
   }
+}
+
+TEST_F(Feedback, TheSettingsSwitchStoresReducedMotion) {
+  prefs().SetInt(CameraShake::ReduceMotionKey, 1);
+  Start();
+  UIManager::Instance()->OnPausePanelOpen(true);
+  Steps(1);
+  Engine::Toggle& toggle = *world().FindObjectOfType<ReduceMotionToggle>()->gameObject().GetComponent<Engine::Toggle>();
+  EXPECT_TRUE(toggle.isOn) << "shows the stored choice";
+  toggle.SetIsOn(false);
+  EXPECT_FALSE(CameraShake::MotionReduced());
+  EXPECT_EQ(prefs().GetInt(CameraShake::ReduceMotionKey), 0);
 }
 
 TEST_F(Feedback, SparksWhereTheBallBouncesAndATrailOnlyWhileItRuns) {
