@@ -6,6 +6,7 @@
 #include "platform/input/InputService.h"
 #include "platform/os/Clock.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/ui/Text.h"
 #include "platform/render/gl/UIPass.h"
 #include "platform/window/Window.h"
 #include "services/review/NorrikRequestReviewController.h"
@@ -13,6 +14,8 @@
 #include "tests/flow/GameScene.h"
 #include "ui/UIManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace Baltrix::testing {
@@ -257,6 +260,79 @@ TEST_F(Screenshots, ATallWindowShowsTheWholeArena) {
   world().Service<Engine::InputService>().screenSize = {400, 1200};
   const Engine::Image shot = renderer_->Capture(world(), 400, 1200);
   ExpectLooksLikeReference(shot, "tall-window");
+}
+
+// Relative luminance of a picture's colour (sRGB, 0..255), as contrast ratios use it.
+double Luminance(const double rgb[3]) {
+  double l[3];
+  for (int c = 0; c < 3; ++c) {
+    const double v = rgb[c] / 255;
+    l[c] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  }
+  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+
+// The title's logo and labels, and the play screen's, against what is drawn behind them on each
+// theme: the picture taken twice, with and without the labels, gives each label's glyph pixels
+// (where the two differ most) and its background (the picture without it), whose contrast must
+// reach 3:1, the floor for large text.
+TEST_F(Screenshots, TheLogoAndEveryLabelStandOutOnEveryTheme) {
+  for (const bool playing : {false, true})
+    for (int theme = 0; theme < 4; ++theme) {
+      SCOPED_TRACE(std::string(playing ? "play" : "title") + " theme " + std::to_string(theme));
+      NextWorld();
+      StartAt();
+      Steps(5);
+      for (int i = 0; i < theme; ++i) ui().OnClickNextThema(false);
+      if (playing) Play(theme * 5);
+      Steps(40);
+      const Engine::Image with = renderer_->Capture(world(), kWidth, kHeight);
+      std::vector<Engine::Text*> labels;
+      for (Engine::Text* t : world().FindObjectsOfType<Engine::Text>())
+        if (t->isActiveAndEnabled() && !t->text.empty()) labels.push_back(t);
+      ASSERT_FALSE(labels.empty());
+      for (Engine::Text* t : labels) t->SetEnabled(false);
+      const Engine::Image without = renderer_->Capture(world(), kWidth, kHeight);
+      for (Engine::Text* t : labels) t->SetEnabled(true);
+      int checked = 0;
+      for (const Engine::Text* t : labels) {
+        // Screen pixels to the picture's.
+        const Engine::Vector2 scale = Engine::Vector2{kWidth, kHeight} / world().Service<Engine::InputService>().screenSize;
+        Engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (const Engine::Vector2 c : t->rectTransform().GetWorldCorners()) {
+          lo = glm::min(lo, c * scale);
+          hi = glm::max(hi, c * scale);
+        }
+        const auto clampX = [](float x) { return std::clamp(static_cast<int>(x), 0, kWidth - 1); };
+        const auto clampY = [](float y) { return std::clamp(static_cast<int>(kHeight - y), 0, kHeight - 1); };
+        double most = 0;
+        const auto diff = [&](int x, int y) {
+          double d = 0;
+          for (int c = 0; c < 3; ++c) d += std::abs(with.pixel(x, y)[c] - without.pixel(x, y)[c]);
+          return d;
+        };
+        for (int y = clampY(hi.y); y <= clampY(lo.y); ++y)
+          for (int x = clampX(lo.x); x <= clampX(hi.x); ++x) most = std::max(most, diff(x, y));
+        if (most < 30) continue;  // drawn over by something else (a dimmed screen behind a panel)
+        double glyph[3] = {0, 0, 0}, back[3] = {0, 0, 0};
+        int glyphs = 0, backs = 0;
+        for (int y = clampY(hi.y); y <= clampY(lo.y); ++y)
+          for (int x = clampX(lo.x); x <= clampX(hi.x); ++x) {
+            const bool isGlyph = diff(x, y) > most * 0.6;
+            for (int c = 0; c < 3; ++c) (isGlyph ? glyph : back)[c] += (isGlyph ? with : without).pixel(x, y)[c];
+            ++(isGlyph ? glyphs : backs);
+          }
+        for (int c = 0; c < 3; ++c) {
+          glyph[c] /= std::max(glyphs, 1);
+          back[c] /= std::max(backs, 1);
+        }
+        const double a = Luminance(glyph), b = Luminance(back);
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        EXPECT_GE(contrast, 3.0) << "\"" << t->text << "\" on " << t->gameObject().name;
+        ++checked;
+      }
+      EXPECT_GE(checked, playing ? 3 : 6) << "labels measured";
+    }
 }
 
 TEST_F(Screenshots, ALandscapeScreenHasBlackBarsBesideThePortraitLayout) {
