@@ -4,6 +4,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/core/Log.h"
+#include "platform/render/gl/BufferAge.h"
 #include "platform/scene/AssetsDir.h"
 #include "platform/sdk/RumbleVibrationBackend.h"
 #include "platform/sdk/Vibrator.h"
@@ -62,13 +63,9 @@ Display::~Display() {
 }
 
 bool Display::Draw(Engine::Vector2 size, bool onlyIfChanged) {
-  swapProbe_.BeforeFrame();
-  const bool whole = swapProbe_.drawWhole();
-  const bool changedOnly = onlyIfChanged && !whole;
-  const bool drawn = renderer_->Draw(world_, size, {changedOnly, changedOnly && swapProbe_.kept()});
-  if (drawn && whole)
-    if (const std::optional<Engine::Color> mark = swapProbe_.NextMark()) renderer_->MarkCorner(size, *mark);
-  return drawn;
+  // Only a back buffer that still holds the frame on show may have just the changed part redrawn.
+  const bool kept = Engine::BackBufferAge() == 1;
+  return renderer_->Draw(world_, size, {onlyIfChanged, onlyIfChanged && kept});
 }
 
 void Display::Run(const std::function<bool()>& keepGoing) {

@@ -123,7 +123,6 @@ struct GlRenderer::State {
   MeshCache meshes;
   std::shared_ptr<Mesh> sky;
   Color skyTop{-1, -1, -1, -1}, skyBottom{-1, -1, -1, -1};  // the colours the sky was built in
-  std::shared_ptr<Mesh> unitSquare;
   UIPass ui;
   GLuint colorVao = 0, colorVbo = 0;
   RenderTarget capture;
@@ -193,7 +192,7 @@ struct GlRenderer::State {
 
   // A mesh in clip space through the mesh program, its vertex colours as they are, in the state
   // the caller set: in the opaque meshes' state the software driver makes no code of its own.
-  void DrawUnlit(const std::shared_ptr<Mesh>& unlit, const Matrix4x4& toClip, Color tint = {1, 1, 1, 1}) {
+  void DrawUnlit(const std::shared_ptr<Mesh>& unlit, const Matrix4x4& toClip) {
     const GpuMesh& gpu = meshes.Get(unlit);
     mesh.Use();
     const Matrix4x4 identity(1);
@@ -201,7 +200,7 @@ struct GlRenderer::State {
     glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(identity));
     glUniformMatrix4fv(mesh.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(toClip));
     glUniformMatrix3fv(mesh.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
-    glUniform4f(mesh.Uniform("uColor"), tint.r, tint.g, tint.b, tint.a);
+    glUniform4f(mesh.Uniform("uColor"), 1, 1, 1, 1);
     glUniform4f(mesh.Uniform("uTint"), 0, 0, 0, 0);
     glUniform3f(mesh.Uniform("uAmbient"), 1, 1, 1);
     glUniform3f(mesh.Uniform("uLightColor"), 0, 0, 0);
@@ -434,26 +433,6 @@ bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   s_->shown = State::Shown{std::move(frame), std::move(canvases), atlases};
   s_->inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   return true;
-}
-
-void GlRenderer::MarkCorner(Vector2 viewport, Color color) {
-  if (viewport.x < 1 || viewport.y < 1) return;
-  if (!s_->unitSquare) {
-    s_->unitSquare = std::make_shared<Mesh>("UnitSquare");
-    s_->unitSquare->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
-    s_->unitSquare->SetTriangles({0, 1, 2, 0, 2, 3});
-  }
-  glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  // At the near plane, over whatever the frame has there.
-  const Matrix4x4 toPixel = glm::scale(glm::translate(Matrix4x4(1), Vector3{-1, -1, -1}),
-                                       Vector3{2 / viewport.x, 2 / viewport.y, 1});
-  s_->DrawUnlit(s_->unitSquare, toPixel, color);
-  glDisable(GL_DEPTH_TEST);
 }
 
 Image GlRenderer::Capture(World& world, int width, int height) {

@@ -16,8 +16,8 @@ class World;
 struct FrameOptions {
   // Into the window, which still shows the frame drawn last: that frame is not drawn again.
   bool onlyIfChanged = false;
-  // The window's back buffer still holds that frame (SwapProbe::kept): when only
-  // the interface changed, only where it changed is drawn again.
+  // The window's back buffer still holds that frame (its BackBufferAge is 1): when only the
+  // interface changed, only where it changed is drawn again.
   bool backBufferKept = false;
 };
 
@@ -30,10 +30,6 @@ class GlRenderer {
 
   // Into the framebuffer bound now, over a viewport of that many pixels; true when drawn.
   bool Draw(World& world, Vector2 viewport, FrameOptions options = {});
-  // One pixel in the bottom-left corner of the framebuffer bound now, over a viewport of that
-  // many pixels, in this colour; drawn in a state the frame has had compiled already, it costs
-  // the software driver no new code.
-  void MarkCorner(Vector2 viewport, Color color);
   // Into an offscreen target of that size; the picture, top row first.
   Image Capture(World& world, int width, int height);
 
