@@ -107,6 +107,25 @@ bool HasMaterials(const std::vector<UICanvasDraw>& canvases) {
   });
 }
 
+// Opaque meshes nearest the eye first: the depth test then turns away the pixels of what lies
+// behind them before they are shaded, and software GL spends a frame shading pixels.
+std::vector<Renderer*> NearestFirst(const std::vector<Renderer*>& renderers, Vector3 eye) {
+  std::vector<std::pair<float, Renderer*>> keyed;
+  keyed.reserve(renderers.size());
+  for (Renderer* r : renderers) {
+    Vector3 centre = r->transform().position();
+    if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(r))
+      if (const MeshFilter* filter = meshRenderer->filter(); filter && filter->sharedMesh)
+        centre = Vector3(r->transform().localToWorldMatrix() * Vector4(filter->sharedMesh->bounds().center(), 1));
+    keyed.emplace_back(glm::dot(centre - eye, centre - eye), r);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Renderer*> sorted;
+  sorted.reserve(keyed.size());
+  for (const auto& [distance, r] : keyed) sorted.push_back(r);
+  return sorted;
+}
+
 View ViewOf(const Camera& camera, Vector2 viewport) {
   const Transform& t = camera.transform();
   const Matrix4x4 eye = glm::inverse(TRS(t.position(), t.rotation(), Vec3::one));
@@ -355,7 +374,7 @@ void GlRenderer::State::DrawScene(World& world, Vector2 viewport) {
   }
   const View view = ViewOf(*camera, viewport);
   const std::vector<Renderer*> renderers = world.Service<RenderScene>().Renderers();
-  DrawMeshes(world, renderers, view, palette, false);
+  DrawMeshes(world, NearestFirst(renderers, view.position), view, palette, false);
   // The sky goes behind everything, drawn only where no surface is: no pixel is shaded twice.
   DrawSky(palette);
   glEnable(GL_BLEND);
