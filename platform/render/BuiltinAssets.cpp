@@ -10,6 +10,18 @@
 
 namespace Engine {
 
+namespace {
+Mesh Assemble(const char* name, std::vector<Vector3> vertices, std::vector<Vector3> normals, std::vector<Vector2> uv,
+              std::vector<std::uint32_t> triangles) {
+  Mesh mesh(name);
+  mesh.SetVertices(std::move(vertices));
+  mesh.SetNormals(std::move(normals));
+  mesh.SetUV(std::move(uv));
+  mesh.SetTriangles(std::move(triangles));
+  return mesh;
+}
+}  // namespace
+
 Mesh BuiltinAssets::MakeCube() {
   // Each face spans its two axes u, v with u x v along the face normal, so the triangles
   // (0,1,2) and (0,2,3) of the corners (-,-) (+,-) (+,+) (-,+) face outward.
@@ -35,12 +47,7 @@ Mesh BuiltinAssets::MakeCube() {
     }
     for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) triangles.push_back(base + k);
   }
-  Mesh cube("Cube");
-  cube.SetVertices(std::move(vertices));
-  cube.SetNormals(std::move(normals));
-  cube.SetUV(std::move(uv));
-  cube.SetTriangles(std::move(triangles));
-  return cube;
+  return Assemble("Cube", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
 Mesh BuiltinAssets::MakeSphere() {
@@ -80,12 +87,7 @@ Mesh BuiltinAssets::MakeSphere() {
     addFace(ca, bc, c);
     addFace(ab, bc, ca);
   }
-  Mesh sphere("Sphere");
-  sphere.SetVertices(std::move(vertices));
-  sphere.SetNormals(std::move(normals));
-  sphere.SetUV(std::move(uv));
-  sphere.SetTriangles(std::move(triangles));
-  return sphere;
+  return Assemble("Sphere", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
 Mesh BuiltinAssets::MakeCylinder() {
@@ -119,12 +121,7 @@ Mesh BuiltinAssets::MakeCylinder() {
     add({Vector3{0, 0.5f, 0}, rim(i, 0.5f), rim(i + 1, 0.5f)}, {0, 1, 0});
     add({Vector3{0, -0.5f, 0}, rim(i, -0.5f), rim(i + 1, -0.5f)}, {0, -1, 0});
   }
-  Mesh cylinder("Cylinder");
-  cylinder.SetVertices(std::move(vertices));
-  cylinder.SetNormals(std::move(normals));
-  cylinder.SetUV(std::move(uv));
-  cylinder.SetTriangles(std::move(triangles));
-  return cylinder;
+  return Assemble("Cylinder", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
 const std::shared_ptr<Mesh>& BuiltinAssets::cube() {

@@ -2,17 +2,15 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
-#include "platform/core/World.h"
+#include "platform/render/FirstEnabled.h"
 
 namespace Engine {
 
 BALTRIX_REGISTER_COMPONENT(HighlightProperties)
 
 const HighlightProperties& HighlightProperties::Of(const World& world) {
-  for (const HighlightProperties* h : world.FindObjectsOfType<HighlightProperties>())
-    if (h->isActiveAndEnabled()) return *h;
   static const HighlightProperties none;
-  return none;
+  return FirstEnabled(world, none);
 }
 
 void HighlightProperties::Fields(FieldVisitor& v) {

@@ -2,17 +2,15 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
-#include "platform/core/World.h"
+#include "platform/render/FirstEnabled.h"
 
 namespace Engine {
 
 BALTRIX_REGISTER_COMPONENT(ScenePalette)
 
 const ScenePalette& ScenePalette::Of(const World& world) {
-  for (const ScenePalette* p : world.FindObjectsOfType<ScenePalette>())
-    if (p->isActiveAndEnabled()) return *p;
   static const ScenePalette plain;
-  return plain;
+  return FirstEnabled(world, plain);
 }
 
 void ScenePalette::Fields(FieldVisitor& v) {
