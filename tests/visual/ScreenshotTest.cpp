@@ -252,6 +252,23 @@ TEST_F(Screenshots, EveryEventsFeedback) {
   }
 }
 
+// The aiming line while the finger drags on a stage with breakable walls and turrets: dotted,
+// stopping at the first piece it meets and again where its reflection meets the next.
+TEST_F(Screenshots, TheAimingLineStopsAtWhatTheBallWouldMeet) {
+  StartAt();
+  Play(2);
+  Steps(10);
+  auto& input = world().Service<Engine::InputService>();
+  input.screenSize = {kWidth, kHeight};
+  input.PointerDown(0, {270, 300});
+  Steps(1);
+  input.PointerMove(0, {300, 380});
+  Steps(3);
+  ExpectLooksLike("aim-line");
+  input.PointerUp(0, {270, 300});
+  Steps(1);
+}
+
 // The whole arena in a window far taller than the layout: the view keeps the arena's width.
 TEST_F(Screenshots, ATallWindowShowsTheWholeArena) {
   StartAt();
