@@ -19,6 +19,7 @@ void HighlightProperties::Fields(FieldVisitor& v) {
   Field(v, "flashPosition", flashPosition);
   Field(v, "flashRadius", flashRadius);
   Field(v, "fillBar", fillBar);
+  Field(v, "untinted", untinted);
 }
 
 }  // namespace Engine

@@ -150,7 +150,7 @@ RenderSignature RenderSignature::Of(World& world) {
   for (const Color& c : {palette.skyTop, palette.skyBottom, palette.tint, palette.light, palette.ambient}) AddColor(s, c);
   s.Add(palette.tintAmount);
   const HighlightProperties& highlights = HighlightProperties::Of(world);
-  for (const std::string* name : {&highlights.flashTime, &highlights.flashPosition, &highlights.fillBar})
+  for (const std::string* name : {&highlights.flashTime, &highlights.flashPosition, &highlights.fillBar, &highlights.untinted})
     s.Add(static_cast<std::uint64_t>(std::hash<std::string>{}(*name)));
   s.Add(highlights.flashDuration);
   s.Add(highlights.flashRadius);

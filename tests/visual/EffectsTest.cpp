@@ -13,6 +13,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/ScenePalette.h"
 #include "platform/render/ShadowCaster.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/Ribbons.h"
@@ -132,6 +133,23 @@ TEST_F(EffectsScene, FlashBarBeamLineTrailParticlesAndShadowShowWhereTheyAre) {
   }
   const ImageDifference d = Compare(shot, ReadPng(reference));
   EXPECT_TRUE(d.sameSize && d.meanBlock <= 1.5 && d.worstBlock <= 40) << d.Describe();
+}
+
+// The palette's tint leans every surface its way, except materials marked as keeping their own
+// colour.
+TEST_F(EffectsScene, AMarkedMaterialKeepsItsColourUnderThePalettesTint) {
+  ScenePalette& palette = world.CreateGameObject("palette").AddComponent<ScenePalette>();
+  palette.tint = {0, 0, 1, 1};
+  palette.tintAmount = 1;
+  world.CreateGameObject("look").AddComponent<HighlightProperties>().untinted = "_Signal";
+  const Color red{0.9f, 0.1f, 0.1f, 1};
+  Cube({-2, 0, 0}, red);
+  Cube({2, 0, 0}, red).GetComponent<MeshRenderer>()->material().SetFloat("_Signal", 1);
+  world.Step(1.0f / 60);
+  const Image shot = renderer->Capture(world, kSize, kSize);
+  const Vector3 tinted = At(shot, -2, 0), kept = At(shot, 2, 0);
+  EXPECT_GT(tinted.z, tinted.x) << "leans to the blue tint";
+  EXPECT_GT(kept.x, kept.z + 80) << "stays red";
 }
 
 TEST(Ribbons, AStripRunsItsWidthAndColourAndSkipsWhatCannotBeDrawn) {

@@ -255,7 +255,12 @@ void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& r
   glUniform3fv(mesh.Uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
   glUniform3fv(mesh.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
   glUniform3fv(mesh.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
-  glUniform4f(mesh.Uniform("uTint"), palette.tint.r, palette.tint.g, palette.tint.b, palette.tintAmount);
+  const GLint tintAt = mesh.Uniform("uTint");
+  const auto tint = [&](bool on) {
+    glUniform4f(tintAt, palette.tint.r, palette.tint.g, palette.tint.b, on ? palette.tintAmount : 0);
+  };
+  tint(true);
+  bool tinted = true;
   const GLint model = mesh.Uniform("uModel"), normalMatrix = mesh.Uniform("uNormalMatrix"), colorAt = mesh.Uniform("uColor"), flash = mesh.Uniform("uFlash"),
               hitAt = mesh.Uniform("uHitPosition"), hasHit = mesh.Uniform("uHasHitPosition"),
               hasBar = mesh.Uniform("uHasBar"), barOffset = mesh.Uniform("uBarOffset"),
@@ -278,6 +283,10 @@ void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& r
       const Material& m = materials.empty() ? *fallback : *materials[std::min(i, materials.size() - 1)];
       if ((m.color.a < 0.999f) != transparent || gpu.subMeshes[i].count == 0) continue;
       glUniform4f(colorAt, m.color.r, m.color.g, m.color.b, m.color.a);
+      if (const bool wanted = highlights.untinted.empty() || !m.HasProperty(highlights.untinted); wanted != tinted) {
+        tint(wanted);
+        tinted = wanted;
+      }
       const bool flashes = !highlights.flashTime.empty();
       glUniform1f(flash, flashes ? m.GetFloat(highlights.flashTime) / highlights.flashDuration : 0);
       const bool fromPoint = flashes && !highlights.flashPosition.empty() && m.HasProperty(highlights.flashPosition);
