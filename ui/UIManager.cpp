@@ -173,6 +173,7 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   BALTRIX_FIELD(v, CResult_NewBest);
   BALTRIX_FIELD(v, Title_StageDots);
   BALTRIX_FIELD(v, Title_LockTxt);
+  BALTRIX_FIELD(v, Title_LockBadge);
   BALTRIX_FIELD(v, DotClearedColor);
   BALTRIX_FIELD(v, DotCurrentColor);
   BALTRIX_FIELD(v, DotLockedColor);

@@ -103,6 +103,7 @@ class UIManager : public MonoSingleton<UIManager> {
   Obj CResult_NewBest;
   std::vector<R<Engine::Image>> Title_StageDots;
   R<Engine::Text> Title_LockTxt;
+  Obj Title_LockBadge;  // the dark backing that keeps it readable on every theme
   Engine::Color DotClearedColor{1, 0.78f, 0.24f, 1};
   Engine::Color DotCurrentColor{1, 1, 1, 1};
   Engine::Color DotLockedColor{0.23f, 0.3f, 0.52f, 1};

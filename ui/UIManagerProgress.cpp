@@ -58,6 +58,7 @@ void UIManager::RefreshChapterProgress() {
     dot->color = cleared ? DotClearedColor : current ? DotCurrentColor : DotLockedColor;
   }
   const bool sayWhatOpens = locked && first > 0;
+  SetShown(Title_LockBadge, sayWhatOpens);
   if (Title_LockTxt) {
     Title_LockTxt->gameObject().SetActive(sayWhatOpens);
     Title_LockTxt->text = sayWhatOpens ? FillText(Txt_LockedChapter, {std::to_string(stages[first - 1]->CHARTER)}) : "";

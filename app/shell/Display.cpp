@@ -5,6 +5,7 @@
 #include "platform/core/Application.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/core/Log.h"
+#include "platform/render/gl/BufferAge.h"
 #include "platform/scene/AssetsDir.h"
 #include "platform/sdk/RumbleVibrationBackend.h"
 #include "platform/sdk/Vibrator.h"
@@ -15,14 +16,6 @@
 #include <future>
 
 namespace Baltrix::App {
-
-namespace {
-// The palette follows the stage being played, or the chapter shown on the title.
-int ThemeOf(const GameManager* game) {
-  if (!game) return 0;
-  return game->CurrentStageData ? static_cast<int>(game->CurrentStageData->THEMA) : game->SelectedThema;
-}
-}  // namespace
 
 Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const std::filesystem::path& stateDir)
     : world_(world), placementFile_(stateDir / Engine::WindowPlacement::FileName) {
@@ -86,14 +79,9 @@ Display::~Display() {
 }
 
 bool Display::Draw(Engine::Vector2 size, bool onlyIfChanged) {
-  renderer_->theme = ThemeOf(GameManager::Instance());
-  swapProbe_.BeforeFrame();
-  const bool whole = swapProbe_.drawWhole();
-  const bool changedOnly = onlyIfChanged && !whole;
-  const bool drawn = renderer_->Draw(world_, size, {changedOnly, changedOnly && swapProbe_.kept()});
-  if (drawn && whole)
-    if (const std::optional<Engine::Color> mark = swapProbe_.NextMark()) renderer_->MarkCorner(size, *mark);
-  return drawn;
+  // Only a back buffer that still holds the frame on show may have just the changed part redrawn.
+  const bool kept = Engine::BackBufferAge() == 1;
+  return renderer_->Draw(world_, size, {onlyIfChanged, onlyIfChanged && kept});
 }
 
 void Display::Run(const std::function<bool()>& keepGoing) {
@@ -124,7 +112,6 @@ bool Display::Refresh() {
 
 void Display::Screenshot(const std::filesystem::path& file) {
   const Engine::Vector2 size = window_->drawableSize();
-  renderer_->theme = ThemeOf(GameManager::Instance());
   Engine::WritePng(renderer_->Capture(world_, static_cast<int>(size.x), static_cast<int>(size.y)), file);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/core/World.h"
 #include "platform/audio/synth/SoundBank.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/SwapProbe.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowEvents.h"
 
@@ -58,7 +57,6 @@ class Display {
   bool shownFullscreen_ = false;
   std::chrono::steady_clock::time_point nextRefresh_{};
   bool closed_ = false;
-  Engine::SwapProbe swapProbe_;  // whether a frame may redraw only what changed
 };
 
 }  // namespace Baltrix::App

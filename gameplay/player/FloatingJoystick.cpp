@@ -53,8 +53,9 @@ void FloatingJoystick::OnPointerDown(const Engine::PointerEvent& e) {
 
 void FloatingJoystick::OnDrag(const Engine::PointerEvent& e) {
   if (!IsPlaying()) return;
-  if (Horizontal() != 0 || Vertical() != 0) ShowPathLine(true);
+  // The input first, so the line shows from the first drag off the centre.
   Joystick::OnDrag(e);
+  if (Horizontal() != 0 || Vertical() != 0) ShowPathLine(true);
 }
 
 void FloatingJoystick::OnPointerUp(const Engine::PointerEvent& e) {
@@ -99,15 +100,26 @@ void FloatingJoystick::ComputeLinePoints(Vector3 b, float h, float v) {
       r.y = 0;
       r = Engine::Normalized(r);
       const Vector3 e = q + r * length * static_cast<float>(n - HitIndex) / static_cast<float>(n);
+      const float reach = ReflectionReach(q, r, Engine::Magnitude(e - q));
       for (int i = HitIndex + 1; i < n; ++i)
-        LineRenderPoints[i] = q + (e - q) * Clamp01(static_cast<float>(i - HitIndex) /
-                                                    static_cast<float>(n - HitIndex - 1));
+        LineRenderPoints[i] = q + (e - q) * std::min(Clamp01(static_cast<float>(i - HitIndex) /
+                                                             static_cast<float>(n - HitIndex - 1)),
+                                                     reach);
     }
   } else {
     const Vector3 e(b.x + h * length, b.y, b.z + v * length);
     for (int i = 0; i < n; ++i)
       LineRenderPoints[i] = b + (e - b) * Clamp01(static_cast<float>(i) / static_cast<float>(n));
   }
+}
+
+float FloatingJoystick::ReflectionReach(Vector3 q, Vector3 r, float length) {
+  if (!(length > 0)) return 1;
+  // From just off the first surface, so the cast does not meet the piece it bounced off.
+  constexpr float kOff = 0.01f;
+  Engine::RaycastHit next;
+  if (!Engine::Physics::Raycast(q + r * kOff, r, next, length, CollisionAbleLayer)) return 1;
+  return Clamp01((next.distance + kOff) / length);
 }
 
 void FloatingJoystick::Fields(Engine::FieldVisitor& v) {

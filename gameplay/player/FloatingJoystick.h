@@ -2,7 +2,8 @@
 // The aiming control on the input area: a press shows the joystick where the finger is and slows
 // the game to 0.2, dragging aims (the ball's aiming line follows every frame), letting go
 // launches the ball along (h, 0, v) and restores GameManager::GameTimeScale. While no stage is in
-// play drags and releases are ignored.
+// play drags and releases are ignored. The line stops at the first piece on CollisionAbleLayer and
+// its reflected part at the next one.
 #include "platform/core/Math.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/RaycastHit.h"
@@ -35,6 +36,10 @@ class FloatingJoystick : public Engine::Joystick {
   void OnDrag(const Engine::PointerEvent& e) override;
   void OnPointerUp(const Engine::PointerEvent& e) override;
   void Fields(Engine::FieldVisitor& v) override;
+
+ private:
+  // The share of the reflected part, `length` long from q along r, before the next piece it meets.
+  float ReflectionReach(Engine::Vector3 q, Engine::Vector3 r, float length);
 };
 
 }  // namespace Baltrix

@@ -10,6 +10,18 @@
 
 namespace Engine {
 
+namespace {
+Mesh Assemble(const char* name, std::vector<Vector3> vertices, std::vector<Vector3> normals, std::vector<Vector2> uv,
+              std::vector<std::uint32_t> triangles) {
+  Mesh mesh(name);
+  mesh.SetVertices(std::move(vertices));
+  mesh.SetNormals(std::move(normals));
+  mesh.SetUV(std::move(uv));
+  mesh.SetTriangles(std::move(triangles));
+  return mesh;
+}
+}  // namespace
+
 Mesh BuiltinAssets::MakeCube() {
   // Each face spans its two axes u, v with u x v along the face normal, so the triangles
   // (0,1,2) and (0,2,3) of the corners (-,-) (+,-) (+,+) (-,+) face outward.
@@ -35,12 +47,7 @@ Mesh BuiltinAssets::MakeCube() {
     }
     for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) triangles.push_back(base + k);
   }
-  Mesh cube("Cube");
-  cube.SetVertices(std::move(vertices));
-  cube.SetNormals(std::move(normals));
-  cube.SetUV(std::move(uv));
-  cube.SetTriangles(std::move(triangles));
-  return cube;
+  return Assemble("Cube", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
 Mesh BuiltinAssets::MakeSphere() {
@@ -80,12 +87,41 @@ Mesh BuiltinAssets::MakeSphere() {
     addFace(ca, bc, c);
     addFace(ab, bc, ca);
   }
-  Mesh sphere("Sphere");
-  sphere.SetVertices(std::move(vertices));
-  sphere.SetNormals(std::move(normals));
-  sphere.SetUV(std::move(uv));
-  sphere.SetTriangles(std::move(triangles));
-  return sphere;
+  return Assemble("Sphere", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
+}
+
+Mesh BuiltinAssets::MakeCylinder() {
+  constexpr int kSides = 12;
+  std::vector<Vector3> vertices, normals;
+  std::vector<Vector2> uv;
+  std::vector<std::uint32_t> triangles;
+  // Each face has its own vertices; (b - a) x (c - a) points outward, as on the cube.
+  const auto add = [&](std::initializer_list<Vector3> corners, Vector3 n) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (const Vector3& p : corners) {
+      vertices.push_back(p);
+      normals.push_back(n);
+      uv.push_back({p.x + 0.5f, p.z + 0.5f});
+    }
+    for (std::uint32_t k = 1; k + 1 < corners.size(); ++k) {
+      const Vector3 a = vertices[base], b = vertices[base + k], c = vertices[base + k + 1];
+      if (glm::dot(glm::cross(b - a, c - a), n) >= 0)
+        triangles.insert(triangles.end(), {base, base + k, base + k + 1});
+      else
+        triangles.insert(triangles.end(), {base, base + k + 1, base + k});
+    }
+  };
+  const auto rim = [](int i, float y) {
+    const float a = 6.2831853f * static_cast<float>(i) / kSides;
+    return Vector3{0.5f * std::cos(a), y, 0.5f * std::sin(a)};
+  };
+  for (int i = 0; i < kSides; ++i) {
+    const float mid = 6.2831853f * (static_cast<float>(i) + 0.5f) / kSides;
+    add({rim(i, -0.5f), rim(i + 1, -0.5f), rim(i + 1, 0.5f), rim(i, 0.5f)}, {std::cos(mid), 0, std::sin(mid)});
+    add({Vector3{0, 0.5f, 0}, rim(i, 0.5f), rim(i + 1, 0.5f)}, {0, 1, 0});
+    add({Vector3{0, -0.5f, 0}, rim(i, -0.5f), rim(i + 1, -0.5f)}, {0, -1, 0});
+  }
+  return Assemble("Cylinder", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
 const std::shared_ptr<Mesh>& BuiltinAssets::cube() {
@@ -98,6 +134,11 @@ const std::shared_ptr<Mesh>& BuiltinAssets::sphere() {
   return sphere_;
 }
 
+const std::shared_ptr<Mesh>& BuiltinAssets::cylinder() {
+  if (!cylinder_) cylinder_ = std::make_shared<Mesh>(MakeCylinder());
+  return cylinder_;
+}
+
 const std::shared_ptr<Material>& BuiltinAssets::defaultMaterial() {
   if (!defaultMaterial_) defaultMaterial_ = std::make_shared<Material>("Default-Material");
   return defaultMaterial_;
@@ -106,6 +147,7 @@ const std::shared_ptr<Material>& BuiltinAssets::defaultMaterial() {
 std::shared_ptr<Mesh> BuiltinAssets::MeshNamed(std::string_view name) {
   if (name == "Cube") return cube();
   if (name == "Sphere") return sphere();
+  if (name == "Cylinder") return cylinder();
   return nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -31,7 +33,16 @@ Vector2 Camera::HalfExtent(float z, Vector2 viewportSize) const {
   RequireArea(viewportSize);
   const float aspect = viewportSize.x / viewportSize.y;
   const float halfHeight = orthographic ? orthographicSize : z * std::tan(fieldOfView * 0.5f * Deg2Rad);
-  return {halfHeight * aspect, halfHeight};
+  const float widen = aspect < narrowestAspect ? narrowestAspect / aspect : 1;
+  return Vector2{halfHeight * aspect, halfHeight} * widen;
+}
+
+Matrix4x4 Camera::ProjectionMatrix(Vector2 viewportSize) const {
+  // The extents at distance 1 (perspective) or the view's own (orthographic).
+  const Vector2 half = HalfExtent(1, viewportSize);
+  if (orthographic) return glm::ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+  return glm::frustum(-half.x * nearClipPlane, half.x * nearClipPlane, -half.y * nearClipPlane, half.y * nearClipPlane,
+                      nearClipPlane, farClipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world, Vector2 viewportSize) const {
@@ -74,6 +85,7 @@ void Camera::Fields(FieldVisitor& v) {
   BALTRIX_FIELD(v, farClipPlane);
   BALTRIX_FIELD(v, backgroundColor);
   BALTRIX_FIELD(v, depth);
+  BALTRIX_FIELD(v, narrowestAspect);
 }
 
 }  // namespace Engine

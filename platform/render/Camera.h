@@ -3,7 +3,9 @@
 // with its up (+y): perspective by a vertical field of view, or orthographic by half the view's
 // height. Screen points are pixels of a viewport of the given size, (0, 0) at the bottom left and
 // y up, with z the distance in world units in front of the camera; viewport points are the same
-// in 0..1. A viewport without area throws std::invalid_argument.
+// in 0..1. A viewport without area throws std::invalid_argument. A viewport narrower than
+// `narrowestAspect` (width / height) keeps the view's width at that aspect and sees more above
+// and below instead of losing its sides: a portrait game's board stays whole in a tall window.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -30,6 +32,10 @@ class Camera : public Component {
   float farClipPlane = 1000;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   float depth = 0;  // cameras draw in increasing depth
+  float narrowestAspect = 0;  // 0: the height is kept at every aspect
+
+  // Eye space (looking down -z) to clip space for a viewport of that size.
+  Matrix4x4 ProjectionMatrix(Vector2 viewportSize) const;
 
   // The first enabled camera on an active object tagged "MainCamera"; nullptr when none.
   static Camera* main(const World& world);

@@ -40,6 +40,7 @@ void LineRenderer::Fields(FieldVisitor& v) {
   BALTRIX_FIELD(v, endColor);
   BALTRIX_FIELD(v, useWorldSpace);
   BALTRIX_FIELD(v, loop);
+  BALTRIX_FIELD(v, dotSpacing);
 }
 
 }  // namespace Engine

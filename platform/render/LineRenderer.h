@@ -1,7 +1,8 @@
 #pragma once
 // A line through `positions` (world space, or the object's own space without useWorldSpace),
 // its width and colour running from the start values to the end values. An index outside the
-// positions is logged as an error and ignored.
+// positions is logged as an error and ignored. With a `dotSpacing` above 0 the line is drawn as
+// round dots that far apart instead of a strip, each as wide as the line is there.
 #include "platform/render/Renderer.h"
 
 #include <span>
@@ -20,6 +21,7 @@ class LineRenderer : public Renderer {
   Color endColor{1, 1, 1, 1};
   bool useWorldSpace = true;
   bool loop = false;
+  float dotSpacing = 0;
 
   int positionCount() const { return static_cast<int>(positions.size()); }
   // New positions are at the origin.

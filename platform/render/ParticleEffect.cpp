@@ -85,6 +85,13 @@ void ParticleEffect::Update() {
   if (playing_ && !loop && elapsed_ >= duration && particlesLeft_ <= 0) playing_ = false;
 }
 
+std::uint32_t ParticleEffect::Seed() const {
+  if (seed != 0) return static_cast<std::uint32_t>(seed);
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (const char c : gameObject().name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
 void ParticleEffect::Fields(FieldVisitor& v) {
   BALTRIX_FIELD(v, duration);
   BALTRIX_FIELD(v, loop);
@@ -92,6 +99,15 @@ void ParticleEffect::Fields(FieldVisitor& v) {
   BALTRIX_FIELD(v, startLifetime);
   BALTRIX_FIELD(v, simulationSpeed);
   BALTRIX_FIELD(v, emission);
+  BALTRIX_FIELD(v, startColor);
+  BALTRIX_FIELD(v, endColor);
+  BALTRIX_FIELD(v, startSize);
+  BALTRIX_FIELD(v, endSize);
+  BALTRIX_FIELD(v, minSpeed);
+  BALTRIX_FIELD(v, maxSpeed);
+  BALTRIX_FIELD(v, spread);
+  BALTRIX_FIELD(v, gravity);
+  BALTRIX_FIELD(v, seed);
 }
 
 }  // namespace Engine

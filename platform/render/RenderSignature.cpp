@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HighlightProperties.h"
 #include "platform/render/LaserBeam.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -11,10 +12,13 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderScene.h"
+#include "platform/render/ScenePalette.h"
+#include "platform/render/ShadowCaster.h"
 #include "platform/render/TrailRenderer.h"
 
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -58,6 +62,7 @@ void AddGeometry(RenderSignature& s, Renderer& r) {
     AddColor(s, line->startColor);
     AddColor(s, line->endColor);
     s.Add(static_cast<std::uint64_t>(line->useWorldSpace) << 1 | static_cast<std::uint64_t>(line->loop));
+    s.Add(line->dotSpacing);
   } else if (auto* trail = dynamic_cast<TrailRenderer*>(&r)) {
     s.Add(static_cast<std::uint64_t>(trail->positionCount()));
     for (int i = 0; i < trail->positionCount(); ++i) AddVector(s, trail->GetPosition(i));
@@ -130,6 +135,7 @@ RenderSignature RenderSignature::Of(World& world) {
     s.Add(camera->orthographicSize);
     s.Add(camera->nearClipPlane);
     s.Add(camera->farClipPlane);
+    s.Add(camera->narrowestAspect);
   }
   const Light* light = world.FindObjectOfType<Light>();
   s.Add(reinterpret_cast<std::uintptr_t>(light));
@@ -140,6 +146,21 @@ RenderSignature RenderSignature::Of(World& world) {
     s.Add(light->intensity);
   }
   AddColor(s, world.Service<RenderScene>().ambientLight);
+  const ScenePalette& palette = ScenePalette::Of(world);
+  for (const Color& c : {palette.skyTop, palette.skyBottom, palette.tint, palette.light, palette.ambient}) AddColor(s, c);
+  s.Add(palette.tintAmount);
+  const HighlightProperties& highlights = HighlightProperties::Of(world);
+  for (const std::string* name : {&highlights.flashTime, &highlights.flashPosition, &highlights.fillBar, &highlights.untinted})
+    s.Add(static_cast<std::uint64_t>(std::hash<std::string>{}(*name)));
+  s.Add(highlights.flashDuration);
+  s.Add(highlights.flashRadius);
+  for (const ShadowCaster* caster : world.FindObjectsOfType<ShadowCaster>()) {
+    if (!caster->isActiveAndEnabled()) continue;
+    AddVector(s, caster->transform().position());
+    s.Add(caster->radius);
+    s.Add(caster->opacity);
+    s.Add(caster->groundHeight);
+  }
   for (Renderer* r : world.Service<RenderScene>().Renderers()) {
     s.Add(reinterpret_cast<std::uintptr_t>(r));
     const Matrix4x4& m = r->transform().localToWorldMatrix();

@@ -4,6 +4,7 @@
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ScenePalette.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/Window.h"
 
@@ -55,7 +56,7 @@ TEST_F(FrameReuse, OnlyAChangedFrameIsDrawnAgain) {
   cube->transform().SetEulerAngles({0, 20, 0});
   EXPECT_TRUE(DrawIfChanged());
   EXPECT_FALSE(DrawIfChanged());
-  renderer->theme = 2;
+  world.CreateGameObject("Palette").AddComponent<ScenePalette>().skyTop = {1, 0.9f, 0.5f, 1};
   EXPECT_TRUE(DrawIfChanged()) << "another palette";
   EXPECT_TRUE(renderer->Draw(world, {60, 160}, {.onlyIfChanged = true})) << "another size";
   // A screenshot in between does not count as what the window shows.

@@ -3,6 +3,9 @@
 #include "GameScene.h"
 
 #include "gameplay/obstacles/BulletController.h"
+#include "gameplay/player/FloatingJoystick.h"
+#include "gameplay/player/Tags.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/MeshFilter.h"
 #include "ui/UIManager.h"
 
@@ -79,6 +82,30 @@ TEST_F(GameScene, AShippedStageBuildsWithMergedTilesAndTheBallOnTheStart) {
   game().OnGameStartSetting();
   Steps(1);
   EXPECT_EQ(MapRoots(), 1) << "a rebuild leaves one stage root";
+}
+
+// The aiming line stops at every piece the ball bounces off or dies on, and at nothing it rolls
+// over or collects: the scene's aiming mask against the layers of every template's colliders.
+TEST_F(GameScene, TheAimingMaskHoldsEveryPieceTheBallBouncesOff) {
+  Start();
+  const FloatingJoystick* joystick = world().FindObjectOfType<FloatingJoystick>();
+  ASSERT_TRUE(joystick);
+  const auto stops = [&](const Engine::GameObject& piece) { return (joystick->CollisionAbleLayer >> piece.layer & 1) != 0; };
+  int solid = 0;
+  for (const auto& file : std::filesystem::directory_iterator(Engine::FindAssetsDir() / "templates")) {
+    std::vector<const Engine::Transform*> open{&world().Service<Engine::TemplateLibrary>().Get(file.path().stem().string()).transform()};
+    while (!open.empty()) {
+      const Engine::GameObject& piece = open.back()->gameObject();
+      open.pop_back();
+      for (const Engine::Transform* child : piece.transform().children()) open.push_back(child);
+      if (!piece.GetComponent<Engine::Collider>()) continue;
+      const bool bounces = piece.layer == PlayerController::WallLayer || piece.CompareTag(Tags::Turret) ||
+                           piece.CompareTag(Tags::BreakWall) || piece.CompareTag(Tags::ObstacleBomb);
+      solid += bounces;
+      EXPECT_EQ(stops(piece), bounces) << file.path().stem() << "/" << piece.name;
+    }
+  }
+  EXPECT_GT(solid, 6);
 }
 
 TEST_F(GameScene, TheBallStartsAtBallHeightOnTheLastStartPointOrAtTheOrigin) {

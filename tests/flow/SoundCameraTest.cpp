@@ -1,7 +1,9 @@
 // Sounds gated by the sound switch, recorded by the headless audio backend; the camera views.
 #include "GameScene.h"
 
+#include "platform/input/InputService.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 
 #include <set>
 
@@ -131,6 +133,34 @@ TEST_F(GameScene, CameraViewsAndTheTitleViewParksTheBall) {
   cameras.OnTitleCameraSetting();
   EXPECT_EQ(ball().transform().position(), Vector3(0, 0, 0));
   EXPECT_FALSE(BallShown());
+}
+
+// Every stage's arena, walls included, lies inside the interface's area (what the letterbox leaves
+// of the 3D picture) in the in-game view, in windows from very tall to landscape.
+TEST_F(GameScene, EveryArenaIsWholeInViewAtAnyWindowShape) {
+  Start();
+  CameraManager::Instance()->OnInGameCameraSetting();
+  const Engine::Camera& camera = *Engine::Camera::main(world());
+  const Engine::Canvas* canvas = nullptr;
+  for (const Engine::Canvas* c : world().FindObjectsOfType<Engine::Canvas>())
+    if (c->isRootCanvas()) canvas = c;
+  ASSERT_TRUE(canvas);
+  for (const Engine::Vector2 window : {Engine::Vector2{540, 960}, Engine::Vector2{400, 1200}, Engine::Vector2{1080, 2400},
+                                       Engine::Vector2{800, 800}, Engine::Vector2{1920, 1080}}) {
+    world().Service<Engine::InputService>().screenSize = window;
+    const Engine::Rect area = canvas->screenRect();
+    for (const StageData& stage : tables().MapData.StageDeployList) {
+      // A wall's cube reaches half a unit past its centre and 1.3 up.
+      const Engine::Vector2 lo = stage.MinMapSize_XZ - 0.5f, hi = stage.MaxMapSize_XZ + 0.5f;
+      for (const Vector3 corner : {Vector3{lo.x, 1.3f, lo.y}, Vector3{hi.x, 1.3f, lo.y}, Vector3{lo.x, 1.3f, hi.y},
+                                   Vector3{hi.x, 1.3f, hi.y}, Vector3{lo.x, 0, lo.y}, Vector3{hi.x, 0, lo.y}}) {
+        const Vector3 at = camera.WorldToScreenPoint(corner, window);
+        EXPECT_TRUE(area.Contains({at.x, at.y}))
+            << window.x << "x" << window.y << ": corner (" << corner.x << ", " << corner.z << ") at (" << at.x << ", "
+            << at.y << ")";
+      }
+    }
+  }
 }
 
 }  // namespace

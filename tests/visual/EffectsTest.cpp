@@ -8,10 +8,13 @@
 #include "platform/core/World.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HighlightProperties.h"
 #include "platform/render/LaserBeam.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/ScenePalette.h"
+#include "platform/render/ShadowCaster.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/Ribbons.h"
 
@@ -52,7 +55,11 @@ class EffectsScene : public OffscreenGl {
   World world;
 };
 
-TEST_F(EffectsScene, FlashBarBeamLineTrailAndParticlesShowWhereTheyAre) {
+TEST_F(EffectsScene, FlashBarBeamLineTrailParticlesAndShadowShowWhereTheyAre) {
+  HighlightProperties& highlights = world.CreateGameObject("look").AddComponent<HighlightProperties>();
+  highlights.flashTime = "_HitTime";
+  highlights.flashDuration = 500;
+  highlights.fillBar = "_MainTex";
   const Color grey{0.4f, 0.4f, 0.4f, 1};
   Cube({-3, 0, 3}, grey).GetComponent<MeshRenderer>()->material().SetFloat("_HitTime", 500);  // a fresh hit
   Cube({-1, 0, 3}, grey);                                                                       // no hit
@@ -82,6 +89,12 @@ TEST_F(EffectsScene, FlashBarBeamLineTrailAndParticlesShowWhereTheyAre) {
     world.Step(1.0f / 60);
   }
 
+  // Two above the ground: the default light, from above the front left, throws its shadow
+  // 0.7 right and 1.1 up the picture.
+  GameObject& caster = world.CreateGameObject("caster");
+  caster.transform().SetPosition({-3, 2, -3});
+  caster.AddComponent<ShadowCaster>().opacity = 0.8f;
+
   GameObject& burst = world.CreateGameObject("burst");
   burst.transform().SetPosition({3, 1, 0.5f});
   world.Step(1.0f / 60);
@@ -105,6 +118,9 @@ TEST_F(EffectsScene, FlashBarBeamLineTrailAndParticlesShowWhereTheyAre) {
   EXPECT_GT(streak.y, 180);
   EXPECT_LT(streak.z, 100) << "the trail lies along the bullet's path";
 
+  EXPECT_LT(At(shot, -2.3f, -1.9f).x, At(shot, -4.5f, -1.9f).x - 30) << "the shadow falls away from the light";
+  EXPECT_NEAR(At(shot, -3, -3).x, At(shot, -4.5f, -3).x, 8) << "not under the caster";
+
   bool sparks = false;
   for (float x = 2; x <= 4; x += 0.1f)
     for (float z = -0.5f; z <= 1.5f; z += 0.1f) sparks |= At(shot, x, z).x > 200 && At(shot, x, z).z < 150;
@@ -117,6 +133,23 @@ TEST_F(EffectsScene, FlashBarBeamLineTrailAndParticlesShowWhereTheyAre) {
   }
   const ImageDifference d = Compare(shot, ReadPng(reference));
   EXPECT_TRUE(d.sameSize && d.meanBlock <= 1.5 && d.worstBlock <= 40) << d.Describe();
+}
+
+// The palette's tint leans every surface its way, except materials marked as keeping their own
+// colour.
+TEST_F(EffectsScene, AMarkedMaterialKeepsItsColourUnderThePalettesTint) {
+  ScenePalette& palette = world.CreateGameObject("palette").AddComponent<ScenePalette>();
+  palette.tint = {0, 0, 1, 1};
+  palette.tintAmount = 1;
+  world.CreateGameObject("look").AddComponent<HighlightProperties>().untinted = "_Signal";
+  const Color red{0.9f, 0.1f, 0.1f, 1};
+  Cube({-2, 0, 0}, red);
+  Cube({2, 0, 0}, red).GetComponent<MeshRenderer>()->material().SetFloat("_Signal", 1);
+  world.Step(1.0f / 60);
+  const Picture shot = renderer->Capture(world, kSize, kSize);
+  const Vector3 tinted = At(shot, -2, 0), kept = At(shot, 2, 0);
+  EXPECT_GT(tinted.z, tinted.x) << "leans to the blue tint";
+  EXPECT_GT(kept.x, kept.z + 80) << "stays red";
 }
 
 TEST(Ribbons, AStripRunsItsWidthAndColourAndSkipsWhatCannotBeDrawn) {
@@ -139,6 +172,22 @@ TEST(Ribbons, AStripRunsItsWidthAndColourAndSkipsWhatCannotBeDrawn) {
   ribbons.Clear();
   ribbons.AddStrip({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, 1, 1, {}, {}, true);
   EXPECT_EQ(ribbons.vertices().size(), 18u) << "a loop closes with a third segment";
+}
+
+TEST(Ribbons, DotsSitTheSpacingApartAlongTheWholeLine) {
+  Ribbons ribbons({0, 10, 0});
+  ribbons.AddDots({{0, 0, 0}, {0, 0, 0}}, 1, 1, 1, {}, {});
+  ribbons.AddDots({{0, 0, 0}, {0, 0, 3}}, 0, 1, 1, {}, {});
+  EXPECT_TRUE(ribbons.vertices().empty()) << "no length, no spacing";
+  // Round a corner: 2.5 then 1.5 long, dots at 0, 1, 2, 3 and 4 along it.
+  ribbons.AddDots({{0, 0, 0}, {0, 0, 2.5f}, {1.5f, 0, 2.5f}}, 1, 0.4f, 0.4f, {1, 1, 1, 1}, {1, 1, 1, 1});
+  const auto& v = ribbons.vertices();
+  ASSERT_EQ(v.size() % 24, 0u);  // eight triangles a dot, the first vertex of each its centre
+  std::vector<Vector3> centres;
+  for (std::size_t i = 0; i < v.size(); i += 24) centres.push_back(v[i].position);
+  const std::vector<Vector3> expected{{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0.5f, 0, 2.5f}, {1.5f, 0, 2.5f}};
+  ASSERT_EQ(centres.size(), expected.size());
+  for (std::size_t i = 0; i < centres.size(); ++i) EXPECT_LT(glm::length(centres[i] - expected[i]), 1e-4f) << i;
 }
 
 }  // namespace

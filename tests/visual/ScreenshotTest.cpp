@@ -6,6 +6,7 @@
 #include "platform/input/InputService.h"
 #include "platform/os/Clock.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/ui/Text.h"
 #include "platform/render/gl/UIPass.h"
 #include "platform/window/Window.h"
 #include "services/review/NorrikRequestReviewController.h"
@@ -13,10 +14,14 @@
 #include "tests/flow/GameScene.h"
 #include "ui/UIManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace Baltrix::testing {
 namespace {
+
+using Engine::Vector3;
 
 constexpr int kWidth = 540, kHeight = 960;
 
@@ -49,10 +54,6 @@ class Screenshots : public GameScene {
     Start();
   }
   UIManager& ui() { return *UIManager::Instance(); }
-  // The palette as the game's window picks it.
-  int Theme() {
-    return game().CurrentStageData ? static_cast<int>(game().CurrentStageData->THEMA) : game().SelectedThema;
-  }
   // A stage started from the title as the start button starts it, at a stage given by position.
   void Play(int stage) {
     game().SelectedStage = stage;
@@ -61,7 +62,6 @@ class Screenshots : public GameScene {
   }
 
   Engine::Picture ExpectLooksLike(const std::string& name) {
-    renderer_->theme = Theme();
     Engine::Picture shot = renderer_->Capture(world(), kWidth, kHeight);
     ExpectLooksLikeReference(shot, name);
     return shot;
@@ -175,6 +175,181 @@ TEST_F(Screenshots, AStageOfEachTheme) {
   for (std::size_t a = 0; a < shots.size(); ++a)
     for (std::size_t b = a + 1; b < shots.size(); ++b)
       EXPECT_GT(Compare(shots[a], shots[b]).meanBlock, 20) << "themes " << a << " and " << b << " look alike";
+}
+
+// Each kind of piece in a round, the ball in flight: a stage of each theme with the pieces it
+// holds, and a saw (no shipped stage has one standing) put on the first.
+TEST_F(Screenshots, EveryPieceWithTheBallInFlight) {
+  struct Case {
+    const char* name;
+    int stage;
+    Vector3 aim;
+    int frames;
+  };
+  for (const Case c : {Case{"pieces-blue", 4, {0.3f, 0, 1}, 20}, Case{"pieces-green", 9, {-0.2f, 0, 1}, 20},
+                       Case{"pieces-yellow", 13, {0.4f, 0, 1}, 15}, Case{"pieces-red", 18, {-0.3f, 0, 1}, 15}}) {
+    SCOPED_TRACE(c.name);
+    NextWorld();
+    StartAt();
+    Play(c.stage);
+    Steps(10);
+    if (c.stage == 4)
+      PoolManager::Instance()->GetPooledObstacle(world().Service<Engine::TemplateLibrary>().Find("Saw"),
+                                                 game().StartPosition + Vector3{2, -0.65f, 2});
+    ball().OnStartMove(c.aim);
+    Steps(c.frames);
+    ExpectLooksLike(c.name);
+  }
+}
+
+// Each event's feedback on the first blue stage, a few frames after it: the ball bouncing off a
+// wall, a wall breaking, a turret blowing up, gold picked up, the ball dying, the goal reached,
+// and the ball boosted with its shield up.
+TEST_F(Screenshots, EveryEventsFeedback) {
+  struct Case {
+    const char* name;
+    std::function<void()> happen;
+    int frames;
+  };
+  const auto effect = [this](Engine::Ref<Engine::GameObject> TableManager::*which) {
+    PoolManager::Instance()->PlayPooledEffect((tables().*which).get(), game().StartPosition + Vector3{0, 0, 3});
+  };
+  const std::vector<Case> cases{
+      {"fx-bounce", [this] {
+         ball().OnStartMove({1, 0, 0.2f});
+         for (int i = 0; i < 120 && ball().PreviousDirection == Vector3{}; ++i) Steps(1);
+       }, 4},
+      {"fx-wall-break", [&] { effect(&TableManager::Template_WallBreakEffect); }, 8},
+      {"fx-explosion", [&] { effect(&TableManager::Template_TurretExplosionEffect); }, 8},
+      {"fx-gold", [&] { effect(&TableManager::Template_GoldExplosion); }, 8},
+      {"fx-death", [this] {
+         ball().OnStartMove({0, 0, 1});
+         ball().PowerModeAccumTime = 2;  // past the power mode of the first launch
+         Steps(3);
+         ball().OnPlayerTakeDamaged();
+       }, 8},
+      {"fx-goal", [this] {
+         ball().Effect_Finish->gameObject().SetActive(true);
+         ball().Effect_Finish->Play();
+       }, 10},
+      {"fx-boost-shield", [this] {
+         ball().OnStartMove({0.2f, 0, 1});
+         Steps(10);
+         ball().Effect_Booster->SetActive(true);
+         ball().Effect_Shield->gameObject().SetActive(true);
+         ball().Effect_Shield->Play();
+       }, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NextWorld();
+    StartAt();
+    Play(0);
+    Steps(10);
+    c.happen();
+    Steps(c.frames);
+    ExpectLooksLike(c.name);
+  }
+}
+
+// The aiming line while the finger drags on a stage with breakable walls and turrets: dotted,
+// stopping at the first piece it meets and again where its reflection meets the next.
+TEST_F(Screenshots, TheAimingLineStopsAtWhatTheBallWouldMeet) {
+  StartAt();
+  Play(2);
+  Steps(10);
+  auto& input = world().Service<Engine::InputService>();
+  input.screenSize = {kWidth, kHeight};
+  input.PointerDown(0, {270, 300});
+  Steps(1);
+  input.PointerMove(0, {300, 380});
+  Steps(3);
+  ExpectLooksLike("aim-line");
+  input.PointerUp(0, {270, 300});
+  Steps(1);
+}
+
+// The whole arena in a window far taller than the layout: the view keeps the arena's width.
+TEST_F(Screenshots, ATallWindowShowsTheWholeArena) {
+  StartAt();
+  Play(4);
+  Steps(30);
+  world().Service<Engine::InputService>().screenSize = {400, 1200};
+  const Engine::Picture shot = renderer_->Capture(world(), 400, 1200);
+  ExpectLooksLikeReference(shot, "tall-window");
+}
+
+// Relative luminance of a picture's colour (sRGB, 0..255), as contrast ratios use it.
+double Luminance(const double rgb[3]) {
+  double l[3];
+  for (int c = 0; c < 3; ++c) {
+    const double v = rgb[c] / 255;
+    l[c] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  }
+  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+
+// The title's logo and labels, and the play screen's, against what is drawn behind them on each
+// theme: the picture taken twice, with and without the labels, gives each label's glyph pixels
+// (where the two differ most) and its background (the picture without it), whose contrast must
+// reach 3:1, the floor for large text.
+TEST_F(Screenshots, TheLogoAndEveryLabelStandOutOnEveryTheme) {
+  for (const bool playing : {false, true})
+    for (int theme = 0; theme < 4; ++theme) {
+      SCOPED_TRACE(std::string(playing ? "play" : "title") + " theme " + std::to_string(theme));
+      NextWorld();
+      StartAt();
+      Steps(5);
+      for (int i = 0; i < theme; ++i) ui().OnClickNextThema(false);
+      if (playing) Play(theme * 5);
+      Steps(40);
+      const Engine::Picture with = renderer_->Capture(world(), kWidth, kHeight);
+      std::vector<Engine::Text*> labels;
+      for (Engine::Text* t : world().FindObjectsOfType<Engine::Text>())
+        if (t->isActiveAndEnabled() && !t->text.empty()) labels.push_back(t);
+      ASSERT_FALSE(labels.empty());
+      for (Engine::Text* t : labels) t->SetEnabled(false);
+      const Engine::Picture without = renderer_->Capture(world(), kWidth, kHeight);
+      for (Engine::Text* t : labels) t->SetEnabled(true);
+      int checked = 0;
+      for (const Engine::Text* t : labels) {
+        // Screen pixels to the picture's.
+        const Engine::Vector2 scale = Engine::Vector2{kWidth, kHeight} / world().Service<Engine::InputService>().screenSize;
+        Engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (const Engine::Vector2 c : t->rectTransform().GetWorldCorners()) {
+          lo = glm::min(lo, c * scale);
+          hi = glm::max(hi, c * scale);
+        }
+        const auto clampX = [](float x) { return std::clamp(static_cast<int>(x), 0, kWidth - 1); };
+        const auto clampY = [](float y) { return std::clamp(static_cast<int>(kHeight - y), 0, kHeight - 1); };
+        double most = 0;
+        const auto diff = [&](int x, int y) {
+          double d = 0;
+          for (int c = 0; c < 3; ++c) d += std::abs(with.pixel(x, y)[c] - without.pixel(x, y)[c]);
+          return d;
+        };
+        for (int y = clampY(hi.y); y <= clampY(lo.y); ++y)
+          for (int x = clampX(lo.x); x <= clampX(hi.x); ++x) most = std::max(most, diff(x, y));
+        if (most < 30) continue;  // drawn over by something else (a dimmed screen behind a panel)
+        double glyph[3] = {0, 0, 0}, back[3] = {0, 0, 0};
+        int glyphs = 0, backs = 0;
+        for (int y = clampY(hi.y); y <= clampY(lo.y); ++y)
+          for (int x = clampX(lo.x); x <= clampX(hi.x); ++x) {
+            const bool isGlyph = diff(x, y) > most * 0.6;
+            for (int c = 0; c < 3; ++c) (isGlyph ? glyph : back)[c] += (isGlyph ? with : without).pixel(x, y)[c];
+            ++(isGlyph ? glyphs : backs);
+          }
+        for (int c = 0; c < 3; ++c) {
+          glyph[c] /= std::max(glyphs, 1);
+          back[c] /= std::max(backs, 1);
+        }
+        const double a = Luminance(glyph), b = Luminance(back);
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        EXPECT_GE(contrast, 3.0) << "\"" << t->text << "\" on " << t->gameObject().name;
+        ++checked;
+      }
+      EXPECT_GE(checked, playing ? 3 : 6) << "labels measured";
+    }
 }
 
 TEST_F(Screenshots, ALandscapeScreenHasBlackBarsBesideThePortraitLayout) {

@@ -133,6 +133,7 @@ class StillPicture {
   std::string PrimitiveOf(const Engine::MeshFilter& filter) const {
     if (filter.sharedMesh == builtins_.cube()) return "Cube";
     if (filter.sharedMesh == builtins_.sphere()) return "Sphere";
+    if (filter.sharedMesh == builtins_.cylinder()) return "Cylinder";
     return "";
   }
 

@@ -6,6 +6,7 @@
 #include "platform/input/InputService.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HighlightProperties.h"
 #include "platform/render/LaserBeam.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -14,12 +15,13 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/RenderSignature.h"
+#include "platform/render/ScenePalette.h"
+#include "platform/render/ShadowCaster.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/InterfaceDamage.h"
 #include "platform/render/gl/InterfaceSignature.h"
 #include "platform/render/gl/MeshCache.h"
-#include "platform/render/gl/Palette.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/Ribbons.h"
 #include "platform/render/gl/Shaders.h"
@@ -37,7 +39,6 @@
 namespace Engine {
 
 namespace {
-constexpr float kHitFlashMs = 500;  // "_HitTime" counts down from this
 
 Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
@@ -50,17 +51,17 @@ float Hash(std::uint32_t i, std::uint32_t salt) {
   return static_cast<float>(x & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-// The ball's models are children of the object tagged "Player".
-bool CarriedByPlayer(const Transform& t) {
-  for (const Transform* at = &t; at; at = at->parent())
-    if (at->gameObject().CompareTag("Player")) return true;
-  return false;
+// The scene's directional light, or one from above, a little from the front left.
+Vector3 LightDirection(World& world) {
+  if (const Light* light = world.FindObjectOfType<Light>(); light && light->isActiveAndEnabled())
+    return glm::normalize(light->direction());
+  return glm::normalize(Vector3{0.35f, -1, 0.55f});
 }
 
 // The sky's gradient in bands of one colour each, at the far plane of clip space: drawn by the
 // mesh program in the opaque meshes' state, the software driver makes no code of its own for it.
 // Bands this thin step by less than one colour level.
-std::shared_ptr<Mesh> SkyMesh(const Palette& p) {
+std::shared_ptr<Mesh> SkyMesh(const ScenePalette& p) {
   constexpr int kBands = 64;
   std::vector<Vector3> vertices;
   std::vector<Color> colors;
@@ -106,16 +107,30 @@ bool HasMaterials(const std::vector<UICanvasDraw>& canvases) {
   });
 }
 
+// Opaque meshes nearest the eye first: the depth test then turns away the pixels of what lies
+// behind them before they are shaded, and software GL spends a frame shading pixels.
+std::vector<Renderer*> NearestFirst(const std::vector<Renderer*>& renderers, Vector3 eye) {
+  std::vector<std::pair<float, Renderer*>> keyed;
+  keyed.reserve(renderers.size());
+  for (Renderer* r : renderers) {
+    Vector3 centre = r->transform().position();
+    if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(r))
+      if (const MeshFilter* filter = meshRenderer->filter(); filter && filter->sharedMesh)
+        centre = Vector3(r->transform().localToWorldMatrix() * Vector4(filter->sharedMesh->bounds().center(), 1));
+    keyed.emplace_back(glm::dot(centre - eye, centre - eye), r);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Renderer*> sorted;
+  sorted.reserve(keyed.size());
+  for (const auto& [distance, r] : keyed) sorted.push_back(r);
+  return sorted;
+}
+
 View ViewOf(const Camera& camera, Vector2 viewport) {
   const Transform& t = camera.transform();
   const Matrix4x4 eye = glm::inverse(TRS(t.position(), t.rotation(), Vec3::one));
   const Matrix4x4 mirror = glm::scale(Matrix4x4(1), Vector3{1, 1, -1});
-  const float aspect = viewport.x / viewport.y;
-  const Matrix4x4 projection =
-      camera.orthographic
-          ? glm::ortho(-camera.orthographicSize * aspect, camera.orthographicSize * aspect, -camera.orthographicSize,
-                       camera.orthographicSize, camera.nearClipPlane, camera.farClipPlane)
-          : glm::perspective(camera.fieldOfView * Deg2Rad, aspect, camera.nearClipPlane, camera.farClipPlane);
+  const Matrix4x4 projection = camera.ProjectionMatrix(viewport);
   return {projection * mirror * eye, t.position()};
 }
 }  // namespace
@@ -126,8 +141,7 @@ struct GlRenderer::State {
   std::optional<GlProgram> color;
   MeshCache meshes;
   std::shared_ptr<Mesh> sky;
-  int skyTheme = -1;
-  std::shared_ptr<Mesh> unitSquare;
+  Color skyTop{-1, -1, -1, -1}, skyBottom{-1, -1, -1, -1};  // the colours the sky was built in
   UIPass ui;
   GLuint colorVao = 0, colorVbo = 0;
   RenderTarget capture;
@@ -186,17 +200,18 @@ struct GlRenderer::State {
   }
 
   // At the far plane (depth 1), so the depth test keeps it behind whatever was drawn.
-  void DrawSky(int theme, const Palette& p) {
-    if (!sky || skyTheme != theme) {
+  void DrawSky(const ScenePalette& p) {
+    if (!sky || !(skyTop == p.skyTop) || !(skyBottom == p.skyBottom)) {
       sky = SkyMesh(p);
-      skyTheme = theme;
+      skyTop = p.skyTop;
+      skyBottom = p.skyBottom;
     }
     DrawUnlit(sky, Matrix4x4(1));
   }
 
   // A mesh in clip space through the mesh program, its vertex colours as they are, in the state
   // the caller set: in the opaque meshes' state the software driver makes no code of its own.
-  void DrawUnlit(const std::shared_ptr<Mesh>& unlit, const Matrix4x4& toClip, Color tint = {1, 1, 1, 1}) {
+  void DrawUnlit(const std::shared_ptr<Mesh>& unlit, const Matrix4x4& toClip) {
     const GpuMesh& gpu = meshes.Get(unlit);
     mesh.Use();
     const Matrix4x4 identity(1);
@@ -204,7 +219,7 @@ struct GlRenderer::State {
     glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(identity));
     glUniformMatrix4fv(mesh.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(toClip));
     glUniformMatrix3fv(mesh.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
-    glUniform4f(mesh.Uniform("uColor"), tint.r, tint.g, tint.b, tint.a);
+    glUniform4f(mesh.Uniform("uColor"), 1, 1, 1, 1);
     glUniform4f(mesh.Uniform("uTint"), 0, 0, 0, 0);
     glUniform3f(mesh.Uniform("uAmbient"), 1, 1, 1);
     glUniform3f(mesh.Uniform("uLightColor"), 0, 0, 0);
@@ -217,30 +232,35 @@ struct GlRenderer::State {
     glBindVertexArray(0);
   }
 
-  void DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view, const Palette& palette,
-                  bool transparent);
+  void DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view,
+                  const ScenePalette& palette, bool transparent);
   void AddEffects(World& world, const std::vector<Renderer*>& renderers, Ribbons& ribbons);
-  void DrawScene(World& world, Vector2 viewport, int theme);
-  void DrawFrame(World& world, Vector2 viewport, int theme, RenderSignature scene);
+  void DrawScene(World& world, Vector2 viewport);
+  void DrawFrame(World& world, Vector2 viewport, RenderSignature scene);
   void DrawPart(World& world, Vector2 viewport, const DamageRect& damage, const std::vector<UICanvasDraw>& canvases);
 };
 
 void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& renderers, const View& view,
-                                   const Palette& palette, bool transparent) {
+                                   const ScenePalette& palette, bool transparent) {
   mesh.Use();
   glUniformMatrix4fv(mesh.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  Vector3 lightDirection = glm::normalize(Vector3{0.35f, -1, 0.55f});
+  const Vector3 lightDirection = LightDirection(world);
   Vector3 lightColor = Rgb(palette.light) * 0.7f;
-  if (const Light* light = world.FindObjectOfType<Light>(); light && light->isActiveAndEnabled()) {
-    lightDirection = glm::normalize(light->direction());
+  if (const Light* light = world.FindObjectOfType<Light>(); light && light->isActiveAndEnabled())
     lightColor = Rgb(light->color) * light->intensity * Rgb(palette.light) * 0.7f;
-  }
+  const HighlightProperties& highlights = HighlightProperties::Of(world);
+  glUniform1f(mesh.Uniform("uFlashRadius"), highlights.flashRadius);
   // Ambient and light together stay near 1, so lit faces keep their colour instead of washing out.
   const Vector3 ambient = (Rgb(world.Service<RenderScene>().ambientLight) + Rgb(palette.ambient)) * 0.55f;
   glUniform3fv(mesh.Uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
   glUniform3fv(mesh.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
   glUniform3fv(mesh.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
-  glUniform4f(mesh.Uniform("uTint"), palette.tint.r, palette.tint.g, palette.tint.b, palette.tintAmount);
+  const GLint tintAt = mesh.Uniform("uTint");
+  const auto tint = [&](bool on) {
+    glUniform4f(tintAt, palette.tint.r, palette.tint.g, palette.tint.b, on ? palette.tintAmount : 0);
+  };
+  tint(true);
+  bool tinted = true;
   const GLint model = mesh.Uniform("uModel"), normalMatrix = mesh.Uniform("uNormalMatrix"), colorAt = mesh.Uniform("uColor"), flash = mesh.Uniform("uFlash"),
               hitAt = mesh.Uniform("uHitPosition"), hasHit = mesh.Uniform("uHasHitPosition"),
               hasBar = mesh.Uniform("uHasBar"), barOffset = mesh.Uniform("uBarOffset"),
@@ -263,13 +283,19 @@ void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& r
       const Material& m = materials.empty() ? *fallback : *materials[std::min(i, materials.size() - 1)];
       if ((m.color.a < 0.999f) != transparent || gpu.subMeshes[i].count == 0) continue;
       glUniform4f(colorAt, m.color.r, m.color.g, m.color.b, m.color.a);
-      glUniform1f(flash, m.GetFloat("_HitTime") / kHitFlashMs);
-      const bool hasHitPosition = m.HasProperty("_HitPosition");
-      glUniform1i(hasHit, hasHitPosition ? 1 : 0);
-      const Vector4 hit = m.GetVector("_HitPosition");
+      if (const bool wanted = highlights.untinted.empty() || !m.HasProperty(highlights.untinted); wanted != tinted) {
+        tint(wanted);
+        tinted = wanted;
+      }
+      const bool flashes = !highlights.flashTime.empty();
+      glUniform1f(flash, flashes ? m.GetFloat(highlights.flashTime) / highlights.flashDuration : 0);
+      const bool fromPoint = flashes && !highlights.flashPosition.empty() && m.HasProperty(highlights.flashPosition);
+      glUniform1i(hasHit, fromPoint ? 1 : 0);
+      const Vector4 hit = fromPoint ? m.GetVector(highlights.flashPosition) : Vector4{0, 0, 0, 0};
       glUniform4f(hitAt, hit.x, hit.y, hit.z, hit.w);
-      glUniform1i(hasBar, m.HasProperty(Material::MainTex) ? 1 : 0);
-      glUniform1f(barOffset, m.mainTextureOffset().x);
+      const bool bar = !highlights.fillBar.empty() && m.HasProperty(highlights.fillBar);
+      glUniform1i(hasBar, bar ? 1 : 0);
+      glUniform1f(barOffset, bar ? m.GetTextureOffset(highlights.fillBar).x : 0);
       glDrawElements(GL_TRIANGLES, gpu.subMeshes[i].count, gpu.indexType,
                      reinterpret_cast<void*>(gpu.subMeshes[i].offset));
     }
@@ -282,7 +308,10 @@ void GlRenderer::State::AddEffects(World& world, const std::vector<Renderer*>& r
       std::vector<Vector3> points = line->positions;
       if (!line->useWorldSpace)
         for (Vector3& p : points) p = line->transform().TransformPoint(p);
-      ribbons.AddStrip(points, line->startWidth, line->endWidth, line->startColor, line->endColor, line->loop);
+      if (line->dotSpacing > 0)
+        ribbons.AddDots(points, line->dotSpacing, line->startWidth, line->endWidth, line->startColor, line->endColor);
+      else
+        ribbons.AddStrip(points, line->startWidth, line->endWidth, line->startColor, line->endColor, line->loop);
     } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
       // The trail's start is at the object, its end where the oldest point is.
       std::vector<Vector3> points{trail->transform().position()};
@@ -294,11 +323,13 @@ void GlRenderer::State::AddEffects(World& world, const std::vector<Renderer*>& r
                        {beam->color.r, beam->color.g, beam->color.b, 0.3f});
       ribbons.AddStrip(points, beam->width, beam->width, beam->color, beam->color);
       ribbons.AddStrip(points, beam->width * 0.35f, beam->width * 0.35f, {1, 1, 1, 1}, {1, 1, 1, 1});
-    } else if (dynamic_cast<MeshRenderer*>(r) && CarriedByPlayer(r->transform())) {
-      const Transform& t = r->transform();
-      const Vector3 scale = t.lossyScale();
-      ribbons.AddBlob(t.position() - Vector3{0, scale.y * 0.5f - 0.02f, 0}, scale.x * 0.75f, {0, 0, 0, 0.45f});
     }
+  }
+  const Vector3 lightDirection = LightDirection(world);
+  for (const ShadowCaster* caster : world.FindObjectsOfType<ShadowCaster>()) {
+    if (!caster->isActiveAndEnabled()) continue;
+    const ShadowCaster::Blob blob = caster->BlobFor(lightDirection);
+    ribbons.AddBlob(blob.centre, blob.radius, {0, 0, 0, blob.opacity});
   }
   for (ParticleEffect* effect : world.FindObjectsOfType<ParticleEffect>()) {
     if (!effect->IsShowing(false) || !effect->emission.enabled) continue;
@@ -306,17 +337,21 @@ void GlRenderer::State::AddEffects(World& world, const std::vector<Renderer*>& r
     const int count = std::clamp(static_cast<int>(effect->emission.rateOverTime * std::min(life, 2.0f)), 6, 48);
     const Vector3 origin = effect->transform().position();
     const float t = effect->time();
-    const auto salt = static_cast<std::uint32_t>(effect->GetInstanceID());
+    const std::uint32_t salt = effect->Seed();
     for (int i = 0; i < count; ++i) {
       const auto k = static_cast<std::uint32_t>(i);
       // A looping effect streams, each particle on its own phase; a burst goes out once.
       const float age = effect->loop ? std::fmod(t + life * Hash(k, salt), life) : t;
       const float u = age / life;
       if (u >= 1 || (!effect->isEmitting() && effect->loop)) continue;
-      const float yaw = 6.2831853f * Hash(k, salt + 1), pitch = 1.2f * Hash(k, salt + 2);
+      const float yaw = 6.2831853f * Hash(k, salt + 1), pitch = 1.5707963f * effect->spread * Hash(k, salt + 2);
       const Vector3 dir{std::cos(yaw) * std::cos(pitch), std::sin(pitch), std::sin(yaw) * std::cos(pitch)};
-      const float speed = 2.0f + 3.0f * Hash(k, salt + 3);
-      ribbons.AddSprite(origin + dir * (speed * age), 0.35f * (1 - u) + 0.05f, {1, 0.85f - 0.4f * u, 0.4f, 1 - u});
+      const float speed = effect->minSpeed + (effect->maxSpeed - effect->minSpeed) * Hash(k, salt + 3);
+      const Vector3 at = origin + dir * (speed * age) - Vector3{0, 0.5f * effect->gravity * age * age, 0};
+      const Color& a = effect->startColor;
+      const Color& b = effect->endColor;
+      ribbons.AddSprite(at, effect->startSize + (effect->endSize - effect->startSize) * u,
+                        {a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u, a.a + (b.a - a.a) * u});
     }
   }
 }
@@ -330,8 +365,8 @@ GlRenderer::GlRenderer() {
 
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::State::DrawScene(World& world, Vector2 viewport, int theme) {
-  const Palette& palette = PaletteFor(theme);
+void GlRenderer::State::DrawScene(World& world, Vector2 viewport) {
+  const ScenePalette& palette = ScenePalette::Of(world);
   glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
@@ -341,16 +376,16 @@ void GlRenderer::State::DrawScene(World& world, Vector2 viewport, int theme) {
   glDepthFunc(GL_LEQUAL);
   const Camera* camera = Camera::main(world);
   if (!camera) {
-    DrawSky(theme, palette);
+    DrawSky(palette);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     return;
   }
   const View view = ViewOf(*camera, viewport);
   const std::vector<Renderer*> renderers = world.Service<RenderScene>().Renderers();
-  DrawMeshes(world, renderers, view, palette, false);
+  DrawMeshes(world, NearestFirst(renderers, view.position), view, palette, false);
   // The sky goes behind everything, drawn only where no surface is: no pixel is shaded twice.
-  DrawSky(theme, palette);
+  DrawSky(palette);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -364,7 +399,7 @@ void GlRenderer::State::DrawScene(World& world, Vector2 viewport, int theme) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, int theme, RenderSignature signature) {
+void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, RenderSignature signature) {
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   const int width = static_cast<int>(viewport.x), height = static_cast<int>(viewport.y);
@@ -374,12 +409,12 @@ void GlRenderer::State::DrawFrame(World& world, Vector2 viewport, int theme, Ren
     ui.DrawPicture(scene.colorTexture(), viewport);
   } else if (sceneLast == signature) {
     scene.Bind(width, height);
-    DrawScene(world, viewport, theme);
+    DrawScene(world, viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     ui.DrawPicture(scene.colorTexture(), viewport);
     sceneKept = signature;
   } else {
-    DrawScene(world, viewport, theme);
+    DrawScene(world, viewport);
   }
   sceneLast = std::move(signature);
 }
@@ -404,7 +439,6 @@ void GlRenderer::State::DrawPart(World& world, Vector2 viewport, const DamageRec
 bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   if (viewport.x < 1 || viewport.y < 1) return false;
   RenderSignature scene = RenderSignature::Of(world);
-  scene.Add(static_cast<std::uint64_t>(theme));
   scene.Add(viewport.x);
   scene.Add(viewport.y);
   std::vector<UICanvasDraw> canvases = BuildUIDrawList(world);
@@ -421,32 +455,12 @@ bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   if (damage) {
     for (const DamageRect& box : *damage) s_->DrawPart(world, viewport, box, canvases);
   } else {
-    s_->DrawFrame(world, viewport, theme, std::move(scene));
+    s_->DrawFrame(world, viewport, std::move(scene));
     s_->ui.Draw(world, viewport, canvases);
   }
   s_->shown = State::Shown{std::move(frame), std::move(canvases), atlases};
   s_->inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   return true;
-}
-
-void GlRenderer::MarkCorner(Vector2 viewport, Color color) {
-  if (viewport.x < 1 || viewport.y < 1) return;
-  if (!s_->unitSquare) {
-    s_->unitSquare = std::make_shared<Mesh>("UnitSquare");
-    s_->unitSquare->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
-    s_->unitSquare->SetTriangles({0, 1, 2, 0, 2, 3});
-  }
-  glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  // At the near plane, over whatever the frame has there.
-  const Matrix4x4 toPixel = glm::scale(glm::translate(Matrix4x4(1), Vector3{-1, -1, -1}),
-                                       Vector3{2 / viewport.x, 2 / viewport.y, 1});
-  s_->DrawUnlit(s_->unitSquare, toPixel, color);
-  glDisable(GL_DEPTH_TEST);
 }
 
 Picture GlRenderer::Capture(World& world, int width, int height) {

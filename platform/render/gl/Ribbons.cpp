@@ -38,6 +38,40 @@ void Ribbons::AddStrip(const std::vector<Vector3>& input, float startWidth, floa
   }
 }
 
+void Ribbons::AddDots(const std::vector<Vector3>& points, float spacing, float startWidth, float endWidth,
+                      Color startColor, Color endColor) {
+  if (points.size() < 2 || !(spacing > 0)) return;
+  float total = 0;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) total += glm::length(points[i + 1] - points[i]);
+  if (total < 1e-5f) return;
+  // Walks the line, a dot wherever the distance covered reaches the next multiple of the spacing.
+  float covered = 0, next = 0;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const float length = glm::length(points[i + 1] - points[i]);
+    for (; next <= covered + length; next += spacing) {
+      const float t = next / total;
+      const Vector3 at = length > 1e-6f ? points[i] + (points[i + 1] - points[i]) * ((next - covered) / length) : points[i];
+      Dot(at, 0.5f * (startWidth + (endWidth - startWidth) * t), Mix(startColor, endColor, t));
+    }
+    covered += length;
+  }
+}
+
+void Ribbons::Dot(Vector3 centre, float radius, Color color) {
+  constexpr int kSegments = 8;
+  const Vector3 toCamera = glm::normalize(camera_ - centre);
+  const Vector3 helper = std::abs(toCamera.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+  const Vector3 right = glm::normalize(glm::cross(helper, toCamera)) * radius;
+  const Vector3 up = glm::cross(toCamera, right);
+  for (int i = 0; i < kSegments; ++i) {
+    const float a0 = 6.2831853f * static_cast<float>(i) / kSegments;
+    const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
+    vertices_.insert(vertices_.end(), {{centre, color},
+                                       {centre + right * std::cos(a0) + up * std::sin(a0), color},
+                                       {centre + right * std::cos(a1) + up * std::sin(a1), color}});
+  }
+}
+
 void Ribbons::AddSprite(Vector3 centre, float size, Color color) {
   const Vector3 toCamera = glm::normalize(camera_ - centre);
   const Vector3 helper = std::abs(toCamera.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};

@@ -20,6 +20,7 @@ uniform vec4 uTint;
 uniform float uFlash;
 uniform vec4 uHitPosition;
 uniform int uHasHitPosition;
+uniform float uFlashRadius;
 uniform vec2 uBarSpan;  // the mesh's extent along its own x: start, length
 flat out vec4 vLit;
 out float vBar;
@@ -32,7 +33,7 @@ void main() {
   float diffuse = dot(n, n) > 0.0 ? max(dot(normalize(n), -uLightDirection), 0.0) : 0.6;
   vLit = vec4(base.rgb * (uAmbient + uLightColor * diffuse), base.a);
   vFlash = uFlash;
-  if (uHasHitPosition == 1) vFlash *= 1.0 - smoothstep(0.0, 1.5, distance(aPosition, uHitPosition.xyz));
+  if (uHasHitPosition == 1) vFlash *= 1.0 - smoothstep(0.0, uFlashRadius, distance(aPosition, uHitPosition.xyz));
   vBar = (aPosition.x - uBarSpan.x) / uBarSpan.y;
   gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
 }

@@ -2,6 +2,7 @@
 // points of the aiming line.
 #include "tests/gameplay/player/BallWorld.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Baltrix::testing {
@@ -77,13 +78,15 @@ TEST_F(Aiming, NoSlowMotionOrLaunchWhileNoStageIsInPlay) {
   EXPECT_FALSE(ball().MoveSwitch);
 }
 
-// Points of the line from b = (0, R, 0) for input (h, 0) with a wall whose face is `face` away.
+// Points of the line from b = (0, R, 0) for input (h, 0) with a wall whose face is `face` away,
+// and behind the ball another whose face is at x = `behind`.
 struct LineCase {
   const char* name;
   float h;
   float face;  // 0: no wall
   int hitIndex;
   std::vector<float> xs;
+  float behind = 0;  // 0: no wall
 };
 
 class AimingLine : public Aiming, public ::testing::WithParamInterface<LineCase> {};
@@ -91,10 +94,10 @@ class AimingLine : public Aiming, public ::testing::WithParamInterface<LineCase>
 TEST_P(AimingLine, PointsFollowTheAimAndItsReflection) {
   const LineCase& c = GetParam();
   if (c.face > 0) Wall(c.face + 0.5f, 0);
+  if (c.behind < 0) Wall(c.behind - 0.5f, 0);
   StartRound();
   input().PointerDown(0, {500, 800});
-  // The line shows from the second drag on, once the input is off the centre.
-  input().PointerMove(0, {500 + c.h * Radius / 2, 800});
+  // The line shows from the first drag off the centre.
   input().PointerMove(0, {500 + c.h * Radius, 800});
   Steps(1);
   ASSERT_TRUE(Shown(ball().PathLineObject));
@@ -107,13 +110,14 @@ TEST_P(AimingLine, PointsFollowTheAimAndItsReflection) {
   for (std::size_t i = 0; i < points.size(); ++i) EXPECT_TRUE(Near(points[i], {c.xs[i], R, 0})) << "point " << i;
 }
 
-std::vector<float> Reflected(float face, int hitIndex) {
-  // Back from the wall, over 20 * (10 - hitIndex) / 10 in the remaining steps.
+std::vector<float> Reflected(float face, int hitIndex, float behind = -1e9f) {
+  // Back from the wall, over 20 * (10 - hitIndex) / 10 in the remaining steps, none past the
+  // wall behind.
   std::vector<float> xs(10);
   for (int i = 0; i < hitIndex; ++i) xs[i] = face * static_cast<float>(i) / static_cast<float>(hitIndex);
   const float back = 20.0f * static_cast<float>(10 - hitIndex) / 10.0f;
   for (int i = hitIndex; i < 10; ++i)
-    xs[i] = face - back * static_cast<float>(i - hitIndex) / static_cast<float>(10 - hitIndex - 1);
+    xs[i] = std::max(face - back * static_cast<float>(i - hitIndex) / static_cast<float>(10 - hitIndex - 1), behind);
   return xs;
 }
 
@@ -125,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 9 * 4.5 / 20 = 2.025 gives point 2.
         LineCase{"Hit", 1, 4.5f, 2, Reflected(4.5f, 2)},
         // 9 * 10 / 20 = 4.5 goes to the even 4.
-        LineCase{"HitHalfwayGoesToEven", 1, 10, 4, Reflected(10, 4)}),
+        LineCase{"HitHalfwayGoesToEven", 1, 10, 4, Reflected(10, 4)},
+        // 16 units back from 4.5 would pass the wall whose face is at -3: the rest waits there.
+        LineCase{"ReflectionStopsAtTheNextWall", 1, 4.5f, 2, Reflected(4.5f, 2, -3), -3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

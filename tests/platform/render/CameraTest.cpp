@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -71,4 +72,33 @@ TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(w), &on);
   on.gameObject().SetActive(false);
   EXPECT_EQ(Camera::main(w), nullptr);
+}
+
+// Below the narrowest aspect the view keeps its width and widens its height; above it the height
+// stays. The matrix the renderer draws with maps points where the conversions put them.
+TEST(Camera, ANarrowViewportKeepsTheWidthOfTheNarrowestAspect) {
+  World w;
+  Camera& cam = MakeCamera(w, false);
+  cam.narrowestAspect = 9.0f / 16.0f;
+  const Vector3 ahead = cam.transform().position() + cam.transform().forward() * 15.0f;
+  const Vector3 right = cam.transform().right(), up = cam.transform().up();
+  // At 9:16, a point 3 units right of the centre and another 3 up.
+  const Vector3 side = ahead + right * 3.0f, top = ahead + up * 3.0f;
+  const float sideAt = cam.WorldToViewportPoint(side, kPortrait).x, topAt = cam.WorldToViewportPoint(top, kPortrait).y;
+  struct Case {
+    Vector2 viewport;
+    bool keepsWidth;
+  };
+  for (const Case c : {Case{{400, 1200}, true}, Case{{1080, 2400}, true}, Case{kPortrait, true}, Case{{800, 800}, false},
+                       Case{{1920, 1080}, false}}) {
+    const Vector3 s = cam.WorldToViewportPoint(side, c.viewport), t = cam.WorldToViewportPoint(top, c.viewport);
+    if (c.keepsWidth)
+      EXPECT_NEAR(s.x, sideAt, 1e-4f) << c.viewport.x << "x" << c.viewport.y;
+    else
+      EXPECT_NEAR(t.y, topAt, 1e-4f) << c.viewport.x << "x" << c.viewport.y;
+    const Matrix4x4 eye = glm::inverse(TRS(cam.transform().position(), cam.transform().rotation(), Vec3::one));
+    const Vector4 clip = cam.ProjectionMatrix(c.viewport) * glm::scale(Matrix4x4(1), Vector3{1, 1, -1}) * eye *
+                         Vector4(side, 1);
+    EXPECT_NEAR(0.5f + 0.5f * clip.x / clip.w, s.x, 1e-4f) << "the drawn picture agrees";
+  }
 }

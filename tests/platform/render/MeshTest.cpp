@@ -158,11 +158,22 @@ TEST(Mesh, SphereIsARoundFacetedBallWithOutwardFaces) {
   ExpectFacesOutward(sphere, Vec3::zero);
 }
 
+TEST(Mesh, CylinderIsAFlatSidedDiscOfUnitSize) {
+  const Mesh cylinder = BuiltinAssets::MakeCylinder();
+  EXPECT_NEAR(cylinder.bounds().max.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(cylinder.bounds().min.y, -0.5f, 1e-5f);
+  EXPECT_NEAR(cylinder.bounds().max.x, 0.5f, 1e-5f);
+  for (const Vector3& p : cylinder.vertices()) ASSERT_LE(glm::length(Vector2{p.x, p.z}), 0.5f + 1e-5f);
+  EXPECT_EQ(cylinder.indexCount(), 12u * (6 + 3 + 3));
+  ExpectFacesOutward(cylinder, Vec3::zero);
+}
+
 TEST(Mesh, PrimitivesAreSharedAndNamedAfterTheirShape) {
   World w;
   BuiltinAssets& assets = w.Service<BuiltinAssets>();
   EXPECT_EQ(assets.MeshNamed("Sphere"), assets.sphere());
   EXPECT_EQ(assets.MeshNamed("Cube"), assets.cube());
+  EXPECT_EQ(assets.MeshNamed("Cylinder"), assets.cylinder());
   EXPECT_EQ(assets.MeshNamed("Capsule"), nullptr);
   EXPECT_EQ(CreatePrimitive(w, PrimitiveType::Sphere).name, "Sphere");
   EXPECT_EQ(CreatePrimitive(w, PrimitiveType::Cube).name, "Cube");
