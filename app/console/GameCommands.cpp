@@ -7,6 +7,7 @@ void AddGameCommands(Console& console, Session& session) {
   AddObjectCommand(console, session);
   AddPointerCommands(console, session);
   AddSoundsCommand(console, session);
+  AddReplayCommand(console, session);
   AddScreenshotCommand(console, session);
   AddAdsCommand(console, session);
 }

@@ -22,6 +22,7 @@ void AddAdsCommand(Console& console, Session& session);
 void AddObjectCommand(Console& console, Session& session);
 void AddPointerCommands(Console& console, Session& session);
 void AddSoundsCommand(Console& console, Session& session);
+void AddReplayCommand(Console& console, Session& session);
 void AddScreenshotCommand(Console& console, Session& session);
 // All of the above.
 void AddGameCommands(Console& console, Session& session);

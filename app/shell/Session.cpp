@@ -107,7 +107,8 @@ void AddServiceObjects(Engine::World& world, const Options& options, bool player
 
 Session::Session(const Options& options, QuitSignals& signals)
     : signals_(signals),
-      dataDir_(PreparedDataDir(options)),
+      replayFile_(options.replay),
+      dataDir_(options.replay.empty() ? PreparedDataDir(options) : replayFolder_.Make()),
       seed_(SeedFor(options)),
       prefs_(dataDir_ / Engine::PrefsStore::kFileName),
       runner_(world_, signals) {
@@ -165,7 +166,9 @@ bool Session::Quit() {
 int Session::Run() {
   int code = kExitOk;
   try {
-    if (script_)
+    if (!replayFile_.empty())
+      code = RunReplay(*this, replayFile_);
+    else if (script_)
       code = RunScript();
     else if (display_ && !display_->offscreen())
       display_->Run([this] { return !signals_.Received() && !console_.quitRequested(); });

@@ -28,6 +28,10 @@ class FloatingJoystick : public Engine::Joystick {
 
   // The aiming line's points for input (h, v) from the ball at `b`, into LineRenderPoints.
   void ComputeLinePoints(Engine::Vector3 b, float h, float v);
+  // What a finger down and a release do to the game, for any source of aim (a replay too): slow
+  // motion while aiming; the release launches (or re-aims) along `direction` unless it is zero.
+  void BeginAim();
+  void Release(Engine::Vector3 direction);
 
   void Start() override;
   void Update() override;
@@ -35,6 +39,10 @@ class FloatingJoystick : public Engine::Joystick {
   void OnDrag(const Engine::PointerEvent& e) override;
   void OnPointerUp(const Engine::PointerEvent& e) override;
   void Fields(Engine::FieldVisitor& v) override;
+
+ private:
+  // A replay plays its own inputs: a finger on the board changes nothing.
+  bool Replaying();
 };
 
 }  // namespace Baltrix

@@ -72,6 +72,7 @@ void WindowEvents::Handle(const SDL_Event& e) {
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_F11) window_.SetFullscreen(!window_.fullscreen());
       if (e.key.keysym.sym == SDLK_ESCAPE && onBack) onBack();
+      if (onKey) onKey(SDL_GetKeyName(e.key.keysym.sym));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
