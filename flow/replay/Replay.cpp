@@ -55,7 +55,7 @@ float Replay::Seconds() const {
     total += static_cast<double>(s.seconds) * n;
     left -= n;
   }
-  return static_cast<float>(total);
+  return static_cast<float>(total + static_cast<double>(StepAt(frames)) * left);
 }
 
 float Replay::StepAt(int frame) const {
@@ -125,7 +125,8 @@ Replay Replay::FromJson(const std::string& text) {
   for (const json& t : Get<json>(j, "turrets", "")) {
     const auto p = Numbers(t, "position", 3, "/turrets");
     const auto q = Numbers(t, "rotation", 4, "/turrets");
-    r.turrets.push_back({{p[0], p[1], p[2]}, {q[0], q[1], q[2], q[3]}, Finite(Get<float>(t, "delay", "/turrets"), "/turrets/delay")});
+    // Stored x, y, z, w; the quaternion is made w first.
+    r.turrets.push_back({{p[0], p[1], p[2]}, Engine::Quaternion(q[3], q[0], q[1], q[2]), Finite(Get<float>(t, "delay", "/turrets"), "/turrets/delay")});
   }
   for (const json& s : Get<json>(j, "steps", "")) {
     if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number_integer() || s[1].get<int>() < 1)
