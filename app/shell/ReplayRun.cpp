@@ -3,6 +3,7 @@
 #include "app/shell/Session.h"
 #include "flow/replay/ReplayService.h"
 #include "platform/core/Log.h"
+#include "ui/ReplayControls.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -46,26 +48,45 @@ Replay ReadReplay(const std::string& file) {
   return Replay::FromJson(text.str());
 }
 
-// Steps the replay in a shown window at its own pace until it ends or the player leaves.
-void Watch(Session& session, ReplayService& replay) {
+const char* EndText(const ReplayVerdict& v) {
+  if (v.divergedAt >= 0) return "DIVERGED";
+  if (v.result == "clear") return "CLEAR";
+  return v.result.empty() ? "END" : "FAILED";
+}
+
+// Steps the replay in a shown window at its own pace until it ends or the player leaves, with
+// the replay bar's buttons and their keys.
+void Watch(Session& session, ReplayService& replay, std::int32_t stage) {
   Display& display = *session.display();
-  bool paused = false, leave = false;
-  int speed = 1;
-  display.SetKeyHandlers([&] { leave = true; }, [&](std::string_view key) {
-    if (key == "Space" || key == "P") paused = !paused;
-    if (key == "2") speed = speed == 1 ? 2 : 1;
+  ReplayControls* controls = session.world().FindObjectOfType<ReplayControls>();
+  if (!controls) throw ReplayError("replay: the scene has no replay bar");
+  controls->Show(stage);
+  display.SetKeyHandlers([controls] { controls->OnClickLeave(); }, [controls](std::string_view key) {
+    if (key == "Space" || key == "P") controls->OnClickPause();
+    if (key == "2") controls->OnClickSpeed();
   });
   auto next = std::chrono::steady_clock::now();
-  while (!leave && !session.signals().Received() && display.Refresh()) {
-    if (!paused && !replay.verdict()) {
-      const float step = replay.NextStep();
-      for (int i = 0; i < speed && !replay.verdict(); ++i) session.world().Step(replay.NextStep());
-      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(step));
+  std::optional<std::chrono::steady_clock::time_point> ended;
+  while (!controls->leaving() && !session.signals().Received() && display.Refresh()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (replay.verdict()) {
+      // Stepped on at the game's pace, so its end (the finish effect, the result) shows.
+      if (!ended) {
+        ended = now;
+        controls->ShowEnd(EndText(*replay.verdict()));
+      }
+      if (now > *ended + std::chrono::seconds(3)) break;
+      session.world().Step(1.0f / 60);
+      next = now + std::chrono::milliseconds(16);
+    } else if (controls->paused()) {
+      session.world().Step(0);  // the interface still answers
+      next = now + std::chrono::milliseconds(16);
     } else {
-      next = std::chrono::steady_clock::now() + std::chrono::milliseconds(16);
+      const float step = replay.NextStep();
+      for (int i = 0; i < controls->speed() && !replay.verdict(); ++i) session.world().Step(replay.NextStep());
+      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(step));
+      if (next < now - std::chrono::milliseconds(100)) next = now;  // a slow frame does not make it race
     }
-    // The end stays on screen a moment before the window closes.
-    if (replay.verdict() && std::chrono::steady_clock::now() > next + std::chrono::seconds(2)) break;
     std::this_thread::sleep_until(next);
   }
 }
@@ -76,15 +97,18 @@ int RunReplay(Session& session, const std::string& file) {
   ReplayService& replay = session.world().Service<ReplayService>();
   // The scene's start steps (the profile, the title) come first, as for a player.
   session.world().Step(1.0f / 60);
+  std::int32_t stage = 0;
   try {
-    replay.Play(ReadReplay(file));
+    const Replay r = ReadReplay(file);
+    stage = r.stage;
+    replay.Play(r);
   } catch (const ReplayError& e) {
     Engine::Debug::LogError(e.what());
     Print({{"ok", false}, {"error", e.what()}});
     return kExitError;
   }
   if (session.display() && !session.display()->offscreen()) {
-    Watch(session, replay);
+    Watch(session, replay, stage);
   } else {
     while (!replay.verdict() && !session.signals().Received()) session.world().Step(replay.NextStep());
   }
