@@ -1,7 +1,10 @@
-// baltrix: the game. Start-up errors are reported on stderr with a non-zero exit, never a crash.
+// baltrix: the game. Start-up errors are reported on stderr with a non-zero exit, never a crash;
+// a player's window on a desktop also gets them in a message box.
 #include "app/shell/Options.h"
+#include "app/shell/RunMode.h"
 #include "app/shell/QuitSignals.h"
 #include "app/shell/Session.h"
+#include "platform/window/ErrorBox.h"
 
 #include <csignal>
 #include <cstdio>
@@ -13,12 +16,12 @@
 using namespace Baltrix::App;
 
 int main(int argc, char** argv) {
+  Options options;
   try {
     QuitSignals signals;  // first, so that a quit signal during start-up is a clean quit too
     // A closed standard output (a reader gone away) fails the write, not the process.
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    Options options;
     try {
       options = ParseOptions(args);
     } catch (const UsageError& e) {
@@ -41,6 +44,9 @@ int main(int argc, char** argv) {
     return session.Run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "baltrix: cannot start: %s\n", e.what());
+    if (StartErrorInWindow(options.mode, DisplayReachable(), !options.script.empty()))
+      if (const std::string why = Engine::ShowErrorBox("Baltrix cannot start", e.what()); !why.empty())
+        std::fprintf(stderr, "baltrix: no message box either: %s\n", why.c_str());
     return kExitError;
   }
 }

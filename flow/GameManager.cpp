@@ -58,7 +58,9 @@ void GameManager::SetPlayerData() {
   PlayerPrefs::SetString(KeyChargingStartTime, AP_ChargingStartTime);
   PlayerPrefs::SetInt(KeyVibrateSwitch, VibrateSwitch ? 1 : 0);
   PlayerPrefs::SetInt(KeySoundSwitch, SoundSwitch ? 1 : 0);
-  if (!PlayerPrefs::Save()) Engine::Debug::LogError("GameManager: the player profile could not be saved");
+  // The store tells of a failure itself: once when it opens a file it cannot save to, and at
+  // each write that fails.
+  PlayerPrefs::Save();
 }
 
 std::shared_ptr<Table_Stage> GameManager::CurrentStageOf(std::int32_t stage) const {
@@ -121,6 +123,7 @@ void GameManager::Fields(Engine::FieldVisitor& v) {
   Engine::Field(v, "SelectedStage", SelectedStage);
   Engine::Field(v, "AcquireGold", AcquireGold);
   Engine::Field(v, "ReviveCount", ReviveCount);
+  Engine::Field(v, "LaunchCount", LaunchCount);
   Engine::Field(v, "IsVictory", IsVictory);
   Engine::Field(v, "IsPlaying", IsPlaying);
   Engine::Field(v, "VibrateSwitch", VibrateSwitch);

@@ -44,6 +44,8 @@ class GameManager : public MonoSingleton<GameManager> {
   std::int32_t SelectedStage = 0;
   std::int32_t AcquireGold = 0;
   std::int32_t ReviveCount = 0;
+  // Launches made in the current round (revives go on counting): a stage's best result.
+  std::int32_t LaunchCount = 0;
   bool IsVictory = false;
   bool IsPlaying = false;
   bool VibrateSwitch = true;

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/os/Clock.h"
+#include "platform/prefs/PrefsStore.h"
 
 #include <chrono>
 #include <cstdio>
@@ -31,6 +32,7 @@ std::string CountdownText(microseconds missing) {
 std::string GameManager::GetActionPointRemainsTime() {
   const Table_Config& config = TableManager::Instance()->Config_Property;
   if (Player_Action_Point >= config.ACTION_POINT_MAX) return "FULL";
+  const Engine::SaveBatch recharge;  // every step a save, all of them one
   std::string error;
   auto start = Clock::ParseIso(AP_ChargingStartTime, &error);
   if (!start) {
@@ -61,6 +63,7 @@ std::string GameManager::GetActionPointRemainsTime() {
 
 void GameManager::OnDecreaseActionPoint() {
   const Table_Config& config = TableManager::Instance()->Config_Property;
+  const Engine::SaveBatch spend;
   if (Player_Action_Point == config.ACTION_POINT_MAX) {
     Player_Action_Point -= 1;
     AP_ChargingStartTime = Clock::ToIso(Clock::Now());

@@ -153,6 +153,7 @@ void GameManager::OnGameStartSetting() {
   if (tables->SampleMapGroup) tables->SampleMapGroup->gameObject().SetActive(false);
   AcquireGold = 0;
   ReviveCount = 0;
+  LaunchCount = 0;
   IsPlaying = true;
 }
 

@@ -6,8 +6,11 @@
 #include "platform/core/Methods.h"
 #include "platform/core/SharedRecordList.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefsStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -29,10 +32,44 @@ void SoundManager::Awake() {
   // A music source the scene gives no clip of its own plays the BGM entry of the clip list.
   if (Engine::AudioSource* music = Audio_BGM.get(); music && !music->clip && !SoundResources.empty())
     music->clip = SoundResources[static_cast<int>(SoundType::BGM)];
-  if (Engine::AudioSource* music = Audio_BGM.get()) musicVolume_ = music->volume;
+  if (const Engine::AudioSource* music = Audio_BGM.get()) musicBase_ = music->volume;
+  if (const Engine::AudioSource* sfx = Audio_SFX.get()) effectsBase_ = sfx->volume;
 }
 
-void SoundManager::Start() { OnCheckAndPlay_BGM(); }
+void SoundManager::Start() {
+  // A world without a store (a test of the sounds alone) plays at full volume.
+  if (Engine::PrefsStore::Current()) {
+    MusicVolume = Engine::PlayerPrefs::GetFloat(MusicVolumeKey, 1);
+    EffectsVolume = Engine::PlayerPrefs::GetFloat(EffectsVolumeKey, 1);
+  }
+  ApplyVolumes();
+  OnCheckAndPlay_BGM();
+}
+
+namespace {
+float Volume(float v) { return std::isnan(v) ? 1 : std::clamp(v, 0.0f, 1.0f); }
+}  // namespace
+
+void SoundManager::ApplyVolumes() {
+  MusicVolume = Volume(MusicVolume);
+  EffectsVolume = Volume(EffectsVolume);
+  if (Engine::AudioSource* sfx = Audio_SFX.get()) sfx->volume = effectsBase_ * EffectsVolume;
+  ApplyMusicLevels();
+}
+
+void SoundManager::SetMusicVolume(float volume) {
+  MusicVolume = volume;
+  ApplyVolumes();
+  Engine::PlayerPrefs::SetFloat(MusicVolumeKey, MusicVolume);
+  Engine::PlayerPrefs::Save();
+}
+
+void SoundManager::SetEffectsVolume(float volume) {
+  EffectsVolume = volume;
+  ApplyVolumes();
+  Engine::PlayerPrefs::SetFloat(EffectsVolumeKey, EffectsVolume);
+  Engine::PlayerPrefs::Save();
+}
 
 void SoundManager::OnCheckAndPlay_BGM() {
   Engine::AudioSource* music = MusicSource(current_);
@@ -80,6 +117,8 @@ int SoundManager::VariantFor(SoundType type) {
 void SoundManager::Fields(Engine::FieldVisitor& v) {
   Engine::Field(v, "Audio_BGM", Audio_BGM);
   Engine::Field(v, "Audio_SFX", Audio_SFX);
+  Engine::Field(v, "MusicVolume", MusicVolume);
+  Engine::Field(v, "EffectsVolume", EffectsVolume);
   Engine::SharedRecordList<Engine::AudioClip> clips(SoundResources);
   v.VisitList("SoundResources", clips);
   Engine::Field(v, "Audio_BGM_Crossfade", Audio_BGM_Crossfade);
@@ -96,6 +135,8 @@ void SoundManager::Fields(Engine::FieldVisitor& v) {
 void SoundManager::Methods(Engine::MethodVisitor& m) {
   Engine::Method(m, "OnCheckAndPlay_BGM", &SoundManager::OnCheckAndPlay_BGM);
   Engine::Method(m, "OnPlayTitleMusic", &SoundManager::OnPlayTitleMusic);
+  Engine::Method(m, "SetMusicVolume", &SoundManager::SetMusicVolume);
+  Engine::Method(m, "SetEffectsVolume", &SoundManager::SetEffectsVolume);
   Engine::Method(m, "OnPlaySFX_Sound", static_cast<void (SoundManager::*)(int)>(&SoundManager::OnPlaySFX_Sound));
 }
 

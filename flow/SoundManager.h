@@ -62,6 +62,15 @@ class SoundManager : public MonoSingleton<SoundManager> {
   int BounceVariants = 0;     // renderings of BALL_BOUNCE at other pitches
   int GoldRiseSteps = 0;      // renderings of GET_GOLD, each a step higher
   float GoldStreakSeconds = 1.2f;
+  // The player's volumes (0..1) of the music and of the effects, kept in the preference store
+  // beside the profile and applied at once on top of the sources' own volumes. The sound switch
+  // and the master mute still silence everything.
+  float MusicVolume = 1;
+  float EffectsVolume = 1;
+  static constexpr const char* MusicVolumeKey = "MusicVolume";
+  static constexpr const char* EffectsVolumeKey = "EffectsVolume";
+  void SetMusicVolume(float volume);
+  void SetEffectsVolume(float volume);
 
   // Plays the music when the sound switch is on, pauses it otherwise.
   void OnCheckAndPlay_BGM();
@@ -77,9 +86,8 @@ class SoundManager : public MonoSingleton<SoundManager> {
   void OnPlayTitleMusic();
   // The piece of a stage's theme (a ThemaColor value).
   void OnPlayStageMusic(std::int32_t thema);
-  // The music's level (0..1) that fades and ducks work under; the scene's music volume at first.
-  void SetMusicVolume(float volume);
-  float musicVolume() const { return musicVolume_; }
+  // The music's level that fades and ducks work under: the source's volume times the player's.
+  float musicLevel() const { return musicBase_ * MusicVolume; }
 
   void Awake() override;
   void Start() override;
@@ -93,8 +101,10 @@ class SoundManager : public MonoSingleton<SoundManager> {
   void ApplyMusicLevels();
   // The rendering a one-shot of that sound plays: a pitch variant for bounces and gold.
   int VariantFor(SoundType type);
+  void ApplyVolumes();
 
-  float musicVolume_ = 1;
+  float musicBase_ = 1;  // the music source's own volume in the scene
+  float effectsBase_ = 1;
   int current_ = 0;    // 0: Audio_BGM carries the music, 1: Audio_BGM_Crossfade
   float fade_ = 1;     // 0..1 into the crossfade
   float duck_ = 0;     // seconds of ducking left

@@ -25,12 +25,6 @@ void SoundManager::OnPlayStageMusic(std::int32_t thema) {
   CrossfadeTo(ThemeMusic[static_cast<std::size_t>(thema)]);
 }
 
-void SoundManager::SetMusicVolume(float volume) {
-  if (!(volume >= 0)) return;  // not a number leaves it
-  musicVolume_ = std::min(volume, 1.0f);
-  ApplyMusicLevels();
-}
-
 void SoundManager::CrossfadeTo(const std::shared_ptr<Engine::AudioClip>& piece) {
   Engine::AudioSource* now = MusicSource(current_);
   if (!now || !piece || now->clip == piece) return;
@@ -69,8 +63,8 @@ void SoundManager::ApplyMusicLevels() {
   // Down at once, back up over the last half of the ducking.
   const float back = DuckSeconds > 0 ? std::clamp(1 - duck_ / (DuckSeconds * 0.5f), 0.0f, 1.0f) : 1;
   const float duck = duck_ > 0 ? DuckLevel + (1 - DuckLevel) * back : 1;
-  if (Engine::AudioSource* now = MusicSource(current_)) now->volume = musicVolume_ * duck * fade_;
-  if (Engine::AudioSource* old = MusicSource(1 - current_)) old->volume = musicVolume_ * duck * (1 - fade_);
+  if (Engine::AudioSource* now = MusicSource(current_)) now->volume = musicLevel() * duck * fade_;
+  if (Engine::AudioSource* old = MusicSource(1 - current_)) old->volume = musicLevel() * duck * (1 - fade_);
 }
 
 }  // namespace Baltrix

@@ -5,12 +5,14 @@
 #include "data/tables/TableManager.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/StageRecords.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Methods.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/CommaText.h"
 #include "ui/NorrikRewardController_3D.h"
@@ -40,7 +42,7 @@ bool IsShown(const Engine::Ref<Engine::GameObject>& object) {
 
 void UIManager::AllPanelDisactive() {
   for (const Obj* panel : {&Title_Panel, &AP_Panel, &Shop_Panel, &InGame_Panel, &SResult_Panel, &CResult_Panel,
-                           &Pause_Panel})
+                           &Pause_Panel, &End_Panel})
     SetShown(*panel, false);
   if (NorrikTweenScale* bob = Shop_BallBob.get()) {
     bob->SetEnabled(false);
@@ -92,10 +94,12 @@ void UIManager::PayGold(std::int32_t amount, std::function<void()> then) {
                                      : Engine::Vector3{};
     coins->GoldExpandStart(icon, Top_GoldText.get(), game->Player_Gold, amount, std::move(then));
     game->Player_Gold += amount;
+    StageRecords::AddGoldEarned(amount);
     return;
   }
   // A scene without the coin burst pays at once and goes on.
   game->Player_Gold += amount;
+  StageRecords::AddGoldEarned(amount);
   RefreshTopUI();
   if (then) then();
 }
@@ -160,6 +164,38 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   Field(v, "Spr_SoundOff", Spr_SoundOff);
   Field(v, "Spr_VibrateOn", Spr_VibrateOn);
   Field(v, "Spr_VibrateOff", Spr_VibrateOff);
+  Field(v, "InGame_StageTxt", InGame_StageTxt);
+  Field(v, "SResult_StageTxt", SResult_StageTxt);
+  Field(v, "CResult_StageTxt", CResult_StageTxt);
+  Field(v, "SResult_BestTxt", SResult_BestTxt);
+  Field(v, "CResult_BestTxt", CResult_BestTxt);
+  Field(v, "SResult_NewBest", SResult_NewBest);
+  Field(v, "CResult_NewBest", CResult_NewBest);
+  Field(v, "Title_StageDots", Title_StageDots);
+  Field(v, "Title_LockTxt", Title_LockTxt);
+  Field(v, "DotClearedColor", DotClearedColor);
+  Field(v, "DotCurrentColor", DotCurrentColor);
+  Field(v, "DotLockedColor", DotLockedColor);
+  Field(v, "End_Panel", End_Panel);
+  Field(v, "End_TotalsTxt", End_TotalsTxt);
+  Field(v, "Txt_LockedChapter", Txt_LockedChapter);
+  Field(v, "Txt_Best", Txt_Best);
+  Field(v, "Txt_EndTotals", Txt_EndTotals);
+  Field(v, "Pause_RestartBtn", Pause_RestartBtn);
+  Field(v, "Pause_QuitBtn", Pause_QuitBtn);
+  Field(v, "Confirm_Panel", Confirm_Panel);
+  Field(v, "Confirm_Txt", Confirm_Txt);
+  Field(v, "Options_Panel", Options_Panel);
+  Field(v, "Options_MusicSlider", Options_MusicSlider);
+  Field(v, "Options_EffectsSlider", Options_EffectsSlider);
+  Field(v, "Options_FullscreenTxt", Options_FullscreenTxt);
+  Field(v, "Options_KeyAimLeftTxt", Options_KeyAimLeftTxt);
+  Field(v, "Options_KeyAimRightTxt", Options_KeyAimRightTxt);
+  Field(v, "Options_KeyLaunchTxt", Options_KeyLaunchTxt);
+  Field(v, "Txt_PressAKey", Txt_PressAKey);
+  Field(v, "Txt_ConfirmGiveUp", Txt_ConfirmGiveUp);
+  Field(v, "Txt_On", Txt_On);
+  Field(v, "Txt_Off", Txt_Off);
   Field(v, "Indicator_Panel", Indicator_Panel);
   Field(v, "Blcok_Panel", Blcok_Panel);
   Field(v, "RedColor", RedColor);
@@ -219,6 +255,23 @@ void UIManager::Methods(Engine::MethodVisitor& m) {
   Method(m, "OnClickPause_VibrateControl", &U::OnClickPause_VibrateControl);
   Method(m, "OnPauseUI_Setting", &U::OnPauseUI_Setting);
   Method(m, "OnClickBack", &U::OnClickBack);
+  Method(m, "StageLabel", &U::StageLabel);
+  Method(m, "OnClickPause_AskGoHome", &U::OnClickPause_AskGoHome);
+  Method(m, "OnClickConfirm_Yes", &U::OnClickConfirm_Yes);
+  Method(m, "OnClickConfirm_No", &U::OnClickConfirm_No);
+  Method(m, "CanRestartFree", &U::CanRestartFree);
+  Method(m, "OnClickPause_Restart", &U::OnClickPause_Restart);
+  Method(m, "OnClickQuit", &U::OnClickQuit);
+  Method(m, "OnClickOptionsOpen", &U::OnClickOptionsOpen);
+  Method(m, "OnClickOptionsClose", &U::OnClickOptionsClose);
+  Method(m, "OnChangeMusicVolume", &U::OnChangeMusicVolume);
+  Method(m, "OnChangeEffectsVolume", &U::OnChangeEffectsVolume);
+  Method(m, "OnClickFullscreen", &U::OnClickFullscreen);
+  Method(m, "OnClickReplayHints", &U::OnClickReplayHints);
+  Method(m, "OnClickRebindKey", &U::OnClickRebindKey);
+  Method(m, "RefreshKeyLabels", &U::RefreshKeyLabels);
+  Method(m, "OnEndingUI_Setting", &U::OnEndingUI_Setting);
+  Method(m, "OnClickEndingClose", &U::OnClickEndingClose);
 }
 
 }  // namespace Baltrix

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Button;
+class Slider;
 class Image;
 class RectTransform;
 class Text;
@@ -90,6 +92,46 @@ class UIManager : public MonoSingleton<UIManager> {
   std::string Spr_SoundOff;
   std::string Spr_VibrateOn;
   std::string Spr_VibrateOff;
+  // Where the player is: the stage label ("3-2") in play and on the results, the chapter's
+  // stages as dots on the title with what opens a locked chapter, a stage's best result.
+  R<Engine::Text> InGame_StageTxt;
+  R<Engine::Text> SResult_StageTxt;
+  R<Engine::Text> CResult_StageTxt;
+  R<Engine::Text> SResult_BestTxt;
+  R<Engine::Text> CResult_BestTxt;
+  Obj SResult_NewBest;
+  Obj CResult_NewBest;
+  std::vector<R<Engine::Image>> Title_StageDots;
+  R<Engine::Text> Title_LockTxt;
+  Engine::Color DotClearedColor{1, 0.78f, 0.24f, 1};
+  Engine::Color DotCurrentColor{1, 1, 1, 1};
+  Engine::Color DotLockedColor{0.23f, 0.3f, 0.52f, 1};
+  // The ending after the campaign's last stage: totals and credits over the title.
+  Obj End_Panel;
+  R<Engine::Text> End_TotalsTxt;
+  // Texts of these screens ("{0}"... filled in), set in the scene.
+  std::string Txt_LockedChapter;  // "Clear chapter {0}"
+  std::string Txt_Best;           // best gold {0}, launches {1}
+  std::string Txt_EndTotals;      // gold {0}, stages {1} of {2}, time {3}
+  // More of the pause and settings panel: a restart where it costs nothing, a question before
+  // giving up a chapter, QUIT on the title's settings, and the options (volumes, fullscreen,
+  // hints, keys).
+  R<Engine::Button> Pause_RestartBtn;  // in play; pressable only where restarting is free
+  Obj Pause_QuitBtn;
+  Obj Confirm_Panel;
+  R<Engine::Text> Confirm_Txt;
+  Obj Options_Panel;
+  R<Engine::Slider> Options_MusicSlider;
+  R<Engine::Slider> Options_EffectsSlider;
+  R<Engine::Text> Options_FullscreenTxt;
+  // The key buttons' labels: turn left, turn right, launch.
+  R<Engine::Text> Options_KeyAimLeftTxt;
+  R<Engine::Text> Options_KeyAimRightTxt;
+  R<Engine::Text> Options_KeyLaunchTxt;
+  std::string Txt_PressAKey;
+  std::string Txt_ConfirmGiveUp;  // chapter {0}
+  std::string Txt_On;
+  std::string Txt_Off;
   // Overlays switched by other parts of the game.
   Obj Indicator_Panel;
   Obj Blcok_Panel;
@@ -158,9 +200,38 @@ class UIManager : public MonoSingleton<UIManager> {
   void OnClickPause_SoundControl();
   void OnClickPause_VibrateControl();
   void OnPauseUI_Setting();
+  // HOME in play asks first: going home gives up the chapter (its stages start over and entering
+  // it again costs an action point).
+  void OnClickPause_AskGoHome();
+  void OnClickConfirm_Yes();
+  void OnClickConfirm_No();
+  // Shown only where it costs nothing: in play, past a chapter's first stage.
+  bool CanRestartFree() const;
+  void OnClickPause_Restart();
+  // Saves the profile and ends the game.
+  void OnClickQuit();
+  void OnClickOptionsOpen();
+  void OnClickOptionsClose();
+  void OnChangeMusicVolume(float volume);
+  void OnChangeEffectsVolume(float volume);
+  void OnClickFullscreen();
+  // A key button: its label asks for a key, and the next key pressed is bound (MenuFocus).
+  void OnClickRebindKey(const std::string& action);
+  void RefreshKeyLabels();
+  // The first steps' hints show again, each once.
+  void OnClickReplayHints();
   // Escape or a gamepad's B: pauses a round, or closes the panel on top as its close button
   // would (pause/settings, action points, shop); on the title and the results it does nothing.
   void OnClickBack();
+
+  // Where the player is.
+  std::string StageLabel(std::int32_t stage) const;
+  void RefreshChapterProgress();
+  // Shows the stage's best result, keeping this round's when it beats it; true when it did.
+  bool ShowBestResult(Engine::Text* label, const Engine::Ref<Engine::GameObject>& newBest);
+  // The ending's totals, shown over the title once the campaign's last stage was cleared.
+  void OnEndingUI_Setting();
+  void OnClickEndingClose();
 
   // A game sent to the background while playing pauses, as on a phone.
   void OnApplicationFocus(bool hasFocus) override;
@@ -176,9 +247,12 @@ class UIManager : public MonoSingleton<UIManager> {
   // The chapter label and start button of the title for SelectedStage.
   void RefreshSelection();
   void SetPauseIcons();
+  // After the chapter reward: home, then the ending when the campaign's last stage was cleared.
+  void FinishChapter();
   std::int32_t CurrentRevivePrice() const;
 
   Engine::RoutineHandle chargingRoutine_;
+  bool endingDue_ = false;  // the campaign's last stage was just cleared
 };
 
 // Interactable switch of a button that may be missing from a layout.

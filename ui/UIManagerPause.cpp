@@ -4,6 +4,7 @@
 #include "flow/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
@@ -21,6 +22,13 @@ void UIManager::OnPausePanelOpen(bool fromTitle) {
   const GameManager* game = GameManager::Instance();
   SetShown(Pause_Panel, true);
   SetPauseIcons();
+  SetShown(Confirm_Panel, false);
+  SetShown(Options_Panel, false);
+  SetShown(Pause_QuitBtn, fromTitle);
+  if (Pause_RestartBtn) {
+    Pause_RestartBtn->gameObject().SetActive(!fromTitle);
+    Pause_RestartBtn->interactable = !fromTitle && CanRestartFree();
+  }
   if (fromTitle) {
     SetShown(Pause_HomeBtn, false);
     SetText(Pause_TitleTxt.get(), "SETTING");
@@ -34,6 +42,8 @@ void UIManager::OnPausePanelOpen(bool fromTitle) {
 
 void UIManager::OnClickPauseClose() {
   if (const GameManager* game = GameManager::Instance()) Engine::Time::SetTimeScale(game->GameTimeScale);
+  SetShown(Confirm_Panel, false);
+  SetShown(Options_Panel, false);
   SetShown(Pause_Panel, false);
 }
 
@@ -71,7 +81,16 @@ bool Showing(const Engine::Ref<Engine::GameObject>& panel) { return panel && pan
 void UIManager::OnClickBack() {
   // Nothing goes back under the input blocker or the waiting indicator, as no button can be hit.
   if (Showing(Blcok_Panel) || Showing(Indicator_Panel)) return;
-  if (Showing(Pause_Panel)) {
+  if (Showing(Confirm_Panel)) {
+    OnPlayButtonSound();
+    OnClickConfirm_No();
+  } else if (Showing(Options_Panel)) {
+    OnPlayButtonSound();
+    OnClickOptionsClose();
+  } else if (Showing(End_Panel)) {
+    OnPlayButtonSound();
+    OnClickEndingClose();
+  } else if (Showing(Pause_Panel)) {
     OnPlayButtonSound();
     OnClickPauseClose();
   } else if (Showing(AP_Panel)) {

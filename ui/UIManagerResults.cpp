@@ -3,9 +3,11 @@
 #include "data/tables/TableManager.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/StageRecords.h"
 #include "gameplay/pool/PoolManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/review/NorrikRequestReviewController.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Baltrix {
 
@@ -50,10 +53,14 @@ void UIManager::ResultUI_VictorySetting() {
     SetText(SResult_ClearRewardTxt.get(), "x " + GetCommaText(game->AcquireGold));
     SetInteractable(SResult_ClearRewardBtn_AD.get(), true);
     SetInteractable(SResult_ClearRewardBtn_Claim.get(), true);
+    SetText(SResult_StageTxt.get(), StageLabel(game->SelectedStage));
+    ShowBestResult(SResult_BestTxt.get(), SResult_NewBest);
     RefreshTopUI();
     return;
   }
   game->Player_Gold += game->AcquireGold;
+  StageRecords::AddGoldEarned(game->AcquireGold);
+  endingDue_ = static_cast<std::size_t>(next) >= StageCount();
   // Clearing a chapter opens the next one: the title then offers it and its start button shows.
   if (static_cast<std::size_t>(next) < StageCount() && game->PlayerStage < next) game->PlayerStage = next;
   SetShown(CResult_Panel, true);
@@ -63,6 +70,8 @@ void UIManager::ResultUI_VictorySetting() {
   SetText(CResult_ClearAcquiredGoldTxt.get(), "x " + GetCommaText(current.REWARD));
   SetInteractable(CResult_ClearRewardBtn_AD.get(), true);
   SetInteractable(CResult_ClearRewardBtn_Claim.get(), true);
+  SetText(CResult_StageTxt.get(), StageLabel(game->SelectedStage));
+  ShowBestResult(CResult_BestTxt.get(), CResult_NewBest);
   RefreshTopUI();
 }
 
@@ -75,6 +84,7 @@ void UIManager::ResultUI_FailSetting() {
   SetShown(SResult_Panel, true);
   SetShown(SResult_FailGroup, true);
   SetShown(SResult_ClearGroup, false);
+  SetText(SResult_StageTxt.get(), StageLabel(game->SelectedStage));
   SetInteractable(SResult_Fail_ReviveBtn_AD.get(), true);
   SetInteractable(SResult_Fail_ReviveBtn_Gold.get(), true);
   RefreshTopUI();
@@ -105,17 +115,23 @@ void UIManager::OnClickStageClearReward_AD() {
 }
 
 void UIManager::OnClickChapterReward_Claim() {
-  PayGold(ResultReward, [this] { OnGoHome(); });
+  PayGold(ResultReward, [this] { FinishChapter(); });
 }
 
 void UIManager::OnClickChapterReward_AD() {
   RequestRewardedAd({CResult_ClearRewardBtn_AD.get(), CResult_ClearRewardBtn_Claim.get()},
-                    [this] { PayGold(2 * ResultReward, [this] { OnGoHome(); }); });
+                    [this] { PayGold(2 * ResultReward, [this] { FinishChapter(); }); });
+}
+
+void UIManager::FinishChapter() {
+  OnGoHome();
+  if (std::exchange(endingDue_, false)) OnEndingUI_Setting();
 }
 
 void UIManager::OnStageClearAndNextStage() {
   GameManager* game = GameManager::Instance();
   const TableManager* tables = TableManager::Instance();
+  const Engine::SaveBatch nextStage;  // the reward and, at a chapter's start, the point spent
   game->SelectedStage += 1;
   // Past the last layout (or the last stage record, should the two lists differ) play starts over.
   const std::size_t playable = std::min(tables->MapData.StageDeployList.size(), StageCount());
@@ -157,6 +173,7 @@ void UIManager::OnGoHome() {
   GameManager* game = GameManager::Instance();
   const TableManager* tables = TableManager::Instance();
   if (!game || !tables) return;
+  const Engine::SaveBatch home;  // the progress and the review request's counters
   game->IsPlaying = false;
   game->PlayerStage = std::max(game->PlayerStage, game->SelectedStage);
   game->PlayerStage = tables->GetStartStageData(game->PlayerStage)->DATA_INDEX;

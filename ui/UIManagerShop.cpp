@@ -6,6 +6,7 @@
 #include "flow/SoundManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "platform/core/GameObject.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
@@ -87,6 +88,7 @@ void UIManager::OnClickShopPurchase_Gold() {
   GameManager* game = GameManager::Instance();
   PlayerController* player = PlayerController::Instance();
   if (!game || !player) return;
+  const Engine::SaveBatch purchase;  // the ball owned and the gold paid, in one save
   const Table_Ball& ball = ShownBall();
   game->Player_Gold -= ball.PRICE;
   player->OnPurchaseCurrentBall(0);
@@ -101,6 +103,7 @@ void UIManager::OnClickShopPurchase_AD() {
   RequestRewardedAd({Shop_Purchase_AD.get()}, [this] {
     GameManager* game = GameManager::Instance();
     PlayerController* player = PlayerController::Instance();
+    const Engine::SaveBatch purchase;
     const std::int32_t state = player->GetShopBallUseInfo();
     player->OnPurchaseCurrentBall(state - 1);
     if (state == 1) game->PlayerBallIndex = ShownBall().INDEX;

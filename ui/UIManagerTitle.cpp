@@ -39,6 +39,7 @@ void UIManager::OnTitleUI_Setting() {
     game->SelectedStage = game->PlayerStage;
     tables->SampleMapNotTweenSetting(static_cast<ThemaColor>(game->SelectedThema));
     SetText(Title_StageText.get(), ChapterLabel(stage));
+    RefreshChapterProgress();
   }
   RefreshTopUI();
 }
@@ -46,6 +47,8 @@ void UIManager::OnTitleUI_Setting() {
 void UIManager::OnInGameUI_Setting() {
   AllPanelDisactive();
   SetShown(InGame_Panel, true);
+  if (const GameManager* game = GameManager::Instance(); game && TableManager::Instance())
+    SetText(InGame_StageTxt.get(), StageLabel(game->SelectedStage));
   if (CameraManager* camera = CameraManager::Instance()) camera->OnInGameCameraSetting();
   RefreshTopUI();
 }
@@ -53,6 +56,7 @@ void UIManager::OnInGameUI_Setting() {
 void UIManager::OnClickGameStart() {
   GameManager* game = GameManager::Instance();
   if (!game || !game->CurrentStageData) return;
+  const Engine::SaveBatch start;  // the points recharged and the one spent
   if (game->CurrentStageData->STAGE == 1) {
     game->GetActionPointRemainsTime();  // credits the points recharged since the last look
     if (game->Player_Action_Point <= 0) {
@@ -113,6 +117,7 @@ void UIManager::RefreshSelection() {
   game->CurrentStageData = tables->StageList->at(static_cast<std::size_t>(game->SelectedStage));
   if (Title_GameStartBtn) Title_GameStartBtn->gameObject().SetActive(game->PlayerStage >= game->SelectedStage);
   SetText(Title_StageText.get(), ChapterLabel(*game->CurrentStageData));
+  RefreshChapterProgress();
 }
 
 void UIManager::OnClickAP_Panel_Open() {
@@ -140,6 +145,7 @@ void UIManager::OnClickAP_Panel_Close() {
 void UIManager::OnClickAP_ChargeingAD() {
   RequestRewardedAd({AP_Charging_AD_Btn.get()}, [this] {
     GameManager* game = GameManager::Instance();
+    const Engine::SaveBatch reward;
     game->Player_Action_Point += 2;
     SetText(AP_CurrentAP_Text.get(), GetActionPointText());
     SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
@@ -150,8 +156,9 @@ void UIManager::OnClickAP_ChargeingAD() {
 
 void UIManager::OnClickGold_RewardAD() {
   RequestRewardedAd({Shop_AD_RewardBtn.get(), Title_AD_RewardBtn.get()}, [this] {
-    // Kept until the next profile save of any other action, as the reward has always been.
+    // Saved at once, as every other reward is: the coins only show what is already paid.
     PayGold(TableManager::Instance()->Config_Property.REWARD_AD_GOLD, nullptr);
+    GameManager::Instance()->SetPlayerData();
   });
 }
 

@@ -21,6 +21,8 @@ void AddInspectorCommands(Console& console, Session& session);
 void AddAdsCommand(Console& console, Session& session);
 void AddObjectCommand(Console& console, Session& session);
 void AddPointerCommands(Console& console, Session& session);
+// `key down|up|press NAME`: a key or a gamepad button, delivered in the next frame.
+void AddKeyCommand(Console& console, Session& session);
 void AddSoundsCommand(Console& console, Session& session);
 void AddReplayCommand(Console& console, Session& session);
 void AddScreenshotCommand(Console& console, Session& session);

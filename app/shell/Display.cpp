@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "platform/audio/AudioService.h"
+#include "platform/core/Application.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/scene/AssetsDir.h"
@@ -38,8 +39,23 @@ Display::Display(Engine::World& world, bool offscreen, bool fullscreen, const st
   };
 }
 
+void Display::FollowScreenMode() {
+  Engine::Application& app = world_.Service<Engine::Application>();
+  if (!screenModeKnown_) {
+    screenModeKnown_ = true;
+    app.fullscreen = shownFullscreen_ = window_->fullscreen();
+  }
+  if (app.fullscreen != shownFullscreen_)
+    window_->SetFullscreen(app.fullscreen);  // the settings' switch
+  else
+    app.fullscreen = window_->fullscreen();  // F11, or the window manager
+  shownFullscreen_ = window_->fullscreen();
+}
+
 void Display::AfterFrame() {
-  if (offscreen() || soundStarted_) return;
+  if (offscreen()) return;
+  FollowScreenMode();
+  if (soundStarted_) return;
   if (!sounds_.valid()) {
     // The gamepad scan, for aiming and for vibrations, waits for the first frame too.
     events_->StartGamepads();

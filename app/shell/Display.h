@@ -45,6 +45,9 @@ class Display {
   // memory of the first frame), a later one gives a shown window its sound card once they are
   // there. Offscreen the headless record stays, for tests.
   void AfterFrame();
+  // The game's wish for fullscreen (Engine::Application) reaches the window, and the window's
+  // mode (F11) comes back to the game.
+  void FollowScreenMode();
 
   Engine::World& world_;
   std::filesystem::path placementFile_;
@@ -53,6 +56,8 @@ class Display {
   std::unique_ptr<Engine::WindowEvents> events_;
   std::future<Engine::SoundBank> sounds_;
   bool soundStarted_ = false;
+  bool screenModeKnown_ = false;
+  bool shownFullscreen_ = false;
   std::chrono::steady_clock::time_point nextRefresh_{};
   bool closed_ = false;
   Engine::SwapProbe swapProbe_;  // whether a frame may redraw only what changed

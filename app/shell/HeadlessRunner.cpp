@@ -1,5 +1,7 @@
 #include "app/shell/HeadlessRunner.h"
 
+#include "platform/core/Application.h"
+
 #include <chrono>
 
 namespace Baltrix::App {
@@ -10,6 +12,8 @@ long HeadlessRunner::StepFrames(long count) {
     if (i % 60 == 0 && signals_.Received()) return i;
     world_.Step(kFrameSeconds);
     if (afterStep && !afterStep()) return i + 1;
+    // The game asked to quit (its QUIT button): the frames after it are not played.
+    if (world_.Service<Engine::Application>().quitRequested()) return i + 1;
   }
   return count;
 }
@@ -18,7 +22,7 @@ void HeadlessRunner::RunPaced() {
   using namespace std::chrono;
   const auto frame = duration_cast<steady_clock::duration>(duration<double>(kFrameSeconds));
   auto next = steady_clock::now();
-  while (!signals_.Received()) {
+  while (!signals_.Received() && !world_.Service<Engine::Application>().quitRequested()) {
     world_.Step(kFrameSeconds);
     next += frame;
     // Far behind (the machine was suspended, a frame took long): carry on from now rather than

@@ -18,6 +18,10 @@ RunMode ChooseRunMode(Mode requested, bool displayReachable) {
   return {false, false, "opening the window"};
 }
 
+bool StartErrorInWindow(Mode requested, bool displayReachable, bool scripted) {
+  return requested == Mode::Windowed && displayReachable && !scripted;
+}
+
 bool DisplayReachable() {
   // SDL_VIDEODRIVER names the display SDL is to use (offscreen, kmsdrm...): take it at its word.
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})

@@ -15,6 +15,9 @@ struct RunMode {
 };
 
 RunMode ChooseRunMode(Mode requested, bool displayReachable);
+// Whether a start-up error is also shown in a message box: only for a window the player asked
+// for on a reachable display, never for a script (a box would hold it until someone clicks).
+bool StartErrorInWindow(Mode requested, bool displayReachable, bool scripted);
 // DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER is set.
 bool DisplayReachable();
 

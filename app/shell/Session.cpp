@@ -5,6 +5,7 @@
 #include "app/shell/RunMode.h"
 #include "app/shell/StageJump.h"
 #include "app/shell/StartScene.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/os/DataDir.h"
 #include "platform/os/UrlOpener.h"
@@ -110,8 +111,13 @@ Session::Session(const Options& options, QuitSignals& signals)
       replayFile_(options.replay),
       dataDir_(options.replay.empty() ? PreparedDataDir(options) : replayFolder_.Make()),
       seed_(SeedFor(options)),
-      prefs_(dataDir_ / Engine::PrefsStore::kFileName),
+      dataLock_(dataDir_),
+      prefs_(dataDir_ / Engine::PrefsStore::kFileName,
+             dataLock_.heldElsewhere() ? Engine::PrefsStore::Access::kReadOnly : Engine::PrefsStore::Access::kSave),
       runner_(world_, signals) {
+  if (dataLock_.heldElsewhere())
+    Engine::Debug::LogError("another copy of the game is running on " + dataDir_.string() +
+                            "; this one plays on without saving progress");
   RunMode mode = ChooseRunMode(options.mode, DisplayReachable());
   world_.Service<Engine::AnalyticsSink>().file = dataDir_ / Engine::AnalyticsSink::kFileName;
   if (!options.script.empty()) script_ = std::make_unique<LineReader>(options.script, signals);
@@ -124,7 +130,8 @@ Session::Session(const Options& options, QuitSignals& signals)
       std::async(onScreen ? std::launch::async : std::launch::deferred, [this, &options, onScreen] {
         world_.MakeCurrent();
         prefs_.MakeCurrent();
-        world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
+        if (!dataLock_.heldElsewhere())
+          world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
         LoadStartScene(world_, options);
         if (onScreen) Engine::BuildUIDrawList(world_);
       });
@@ -159,8 +166,11 @@ Session::~Session() = default;
 bool Session::Quit() {
   if (quit_) return true;
   quit_ = true;
+  // What the quit event stores goes in one save with whatever is still pending.
+  Engine::SaveBatch quitting(&prefs_);
   world_.SendApplicationQuit();
-  return prefs_.Save();
+  prefs_.Save();
+  return quitting.End();
 }
 
 int Session::Run() {
@@ -171,7 +181,9 @@ int Session::Run() {
     else if (script_)
       code = RunScript();
     else if (display_ && !display_->offscreen())
-      display_->Run([this] { return !signals_.Received() && !console_.quitRequested(); });
+      display_->Run([this] {
+        return !signals_.Received() && !console_.quitRequested() && !world_.Service<Engine::Application>().quitRequested();
+      });
     else
       runner_.RunPaced();
   } catch (const std::exception& e) {
@@ -185,7 +197,8 @@ int Session::Run() {
 }
 
 int Session::RunScript() {
-  while (!console_.quitRequested() && !signals_.Received() && !(display_ && display_->closed())) {
+  while (!console_.quitRequested() && !signals_.Received() && !(display_ && display_->closed()) &&
+         !world_.Service<Engine::Application>().quitRequested()) {
     const auto line = script_->Next();
     if (!line) break;
     if (const auto reply = console_.Execute(*line)) {

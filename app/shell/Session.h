@@ -11,6 +11,7 @@
 #include "app/shell/QuitSignals.h"
 #include "app/shell/ReplayRun.h"
 #include "platform/core/World.h"
+#include "platform/os/DataDirLock.h"
 #include "platform/prefs/PrefsStore.h"
 
 #include <cstdint>
@@ -52,6 +53,7 @@ class Session {
   std::string replayFile_;
   std::filesystem::path dataDir_;
   std::uint64_t seed_;
+  Engine::DataDirLock dataLock_;  // before the stores that write into the folder
   Engine::PrefsStore prefs_;  // before the world: destroy steps may still use the store
   Engine::World world_;
   HeadlessRunner runner_;

@@ -92,6 +92,7 @@ std::string Replay::ToJson() const {
   for (const ReplayInput& i : inputs) {
     json e = {{"frame", i.frame}, {"kind", KindName(i.kind)}};
     if (i.kind == ReplayInputKind::Release) e["heading"] = {i.heading.x, i.heading.y};
+    if (i.late) e["late"] = true;
     in.push_back(e);
   }
   json& c = j["checkpoints"] = json::array();
@@ -142,6 +143,7 @@ Replay Replay::FromJson(const std::string& text) {
     if (in.frame < last || in.frame < 0) throw ReplayError("replay: /inputs are not in frame order");
     last = in.frame;
     const std::string kind = Get<std::string>(i, "kind", "/inputs");
+    if (i.contains("late")) in.late = Get<bool>(i, "late", "/inputs");
     if (kind == "press") in.kind = ReplayInputKind::Press;
     else if (kind == "revive") in.kind = ReplayInputKind::Revive;
     else if (kind == "release") {

@@ -25,6 +25,9 @@ struct ReplayInput {
   int frame = 0;
   ReplayInputKind kind = ReplayInputKind::Release;
   Engine::Vector2 heading{0, 0};  // x and z of a release
+  // Given late in the frame (the keyboard's aim acts in the update) rather than with the
+  // frame's input: played back at the frame's end, so it takes effect from the same next frame.
+  bool late = false;
 };
 
 struct ReplayStep {

@@ -95,12 +95,12 @@ void ReplayService::OnStageBuilt(std::int32_t stage, std::int32_t ball) {
   recording_ = std::move(r);
 }
 
-void ReplayService::OnAimStart() {
-  if (recording_ && !playing_) recording_->inputs.push_back({FrameIndex(), ReplayInputKind::Press, {0, 0}});
+void ReplayService::OnAimStart(bool late) {
+  if (recording_ && !playing_) recording_->inputs.push_back({FrameIndex(), ReplayInputKind::Press, {0, 0}, late});
 }
 
-void ReplayService::OnRelease(Engine::Vector2 heading) {
-  if (recording_ && !playing_) recording_->inputs.push_back({FrameIndex(), ReplayInputKind::Release, heading});
+void ReplayService::OnRelease(Engine::Vector2 heading, bool late) {
+  if (recording_ && !playing_) recording_->inputs.push_back({FrameIndex(), ReplayInputKind::Release, heading, late});
 }
 
 void ReplayService::OnRevive() {
@@ -135,10 +135,18 @@ void ReplayService::BeginFrame() {
     if (FrameIndex() > 0 || !recording_->builtInStep) recording_->AddStep(world_.time.unscaledDeltaTime);
     return;
   }
-  if (!playing_ || verdict_) return;
+  if (playing_ && !verdict_) GiveInputs(false);
+}
+
+void ReplayService::GiveInputs(bool late) {
   const int frame = FrameIndex();
-  while (nextInput_ < playing_->inputs.size() && playing_->inputs[nextInput_].frame <= frame)
-    Give(playing_->inputs[nextInput_++]);
+  // Inputs of one frame keep their order; the late ones wait for the frame's end.
+  while (nextInput_ < playing_->inputs.size() && playing_->inputs[nextInput_].frame <= frame) {
+    const ReplayInput& input = playing_->inputs[nextInput_];
+    if (input.frame == frame && input.late && !late) break;
+    Give(input);
+    ++nextInput_;
+  }
 }
 
 void ReplayService::Give(const ReplayInput& input) {
@@ -174,6 +182,7 @@ void ReplayService::EndFrame() {
     return;
   }
   if (!playing_ || verdict_) return;
+  GiveInputs(true);
   const int frame = FrameIndex();
   const std::string hash = StateHash();
   hashes_.push_back(hash);

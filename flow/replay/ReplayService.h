@@ -28,8 +28,9 @@ class ReplayService : public Engine::WorldService {
 
   // The game tells of what a replay keeps.
   void OnStageBuilt(std::int32_t stage, std::int32_t ball);
-  void OnAimStart();
-  void OnRelease(Engine::Vector2 heading);
+  // `late`: in a component's update rather than with the frame's input.
+  void OnAimStart(bool late = false);
+  void OnRelease(Engine::Vector2 heading, bool late = false);
   void OnRevive();
   void OnRoundEnd(bool victory, std::int32_t gold);
   std::function<void(const Replay&)> onRecorded;
@@ -53,6 +54,8 @@ class ReplayService : public Engine::WorldService {
   void BeginFrame();
   void EndFrame();
   void Give(const ReplayInput& input);
+  // The inputs of this frame given at this point of it (with its input, or late).
+  void GiveInputs(bool late);
   Replay Finished() const;
 
   Engine::World& world_;

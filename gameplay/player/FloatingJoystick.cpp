@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/replay/ReplayService.h"
+#include "gameplay/player/KeyboardAim.h"
 #include "gameplay/player/PlayerController.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
@@ -82,6 +83,8 @@ void FloatingJoystick::OnPointerUp(const Engine::PointerEvent& e) {
 
 void FloatingJoystick::Update() {
   if (!IsPlaying()) return;
+  // While the keys aim, the line is theirs.
+  if (const auto* keys = world().FindObjectOfType<KeyboardAim>(); keys && keys->Aiming) return;
   auto* ball = PlayerController::Instance();
   if (!ball || !ball->PathLineObject || !ball->PathLineObject->activeSelf()) return;
   ComputeLinePoints(ball->transform().position(), Horizontal(), Vertical());

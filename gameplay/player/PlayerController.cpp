@@ -151,6 +151,7 @@ void PlayerController::OnStartMove(Vector3 direction) {
     }
   }
   Direction.y = 0;
+  if (GameManager* game = GameManager::Instance()) game->LaunchCount += 1;
   OrientBooster();
   PredictNextWallContact();
   MoveSwitch = true;

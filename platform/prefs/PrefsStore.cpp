@@ -4,6 +4,13 @@
 #include "platform/prefs/Sqlite.h"
 #include "platform/prefs/StoreFile.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <limits>
+#include <utility>
+
 namespace Engine {
 
 namespace fs = std::filesystem;
@@ -12,33 +19,27 @@ namespace {
 // Stored type codes; a row with any other code means the file is not what this game wrote.
 enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
 
-// Failures that say nothing about the file's contents: it is left alone for a later run.
-// kNewerSchema stands for a file written by a newer version of the game.
+// Stands for a file written by a newer version of the game.
 constexpr int kNewerSchema = -1;
-bool LeaveFileAlone(int code) {
-  switch (code) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_READONLY:
-    case kNewerSchema:
-      return true;
-    default:
-      return false;
-  }
+
+int SchemaVersion(SqliteDb& db) {
+  // Checked before anything is written, so that a newer game's file stays exactly as it was.
+  const int version = std::stoi(db.QueryText("PRAGMA user_version"));
+  if (version > PrefsStore::kSchemaVersion)
+    throw SqliteError("written by a newer version of the game (schema " + std::to_string(version) + ")", kNewerSchema);
+  return version;
 }
 
 std::unique_ptr<SqliteDb> OpenConfigured(const fs::path& file) {
   MakePrivateFile(file);
+  RequireSqliteHeader(file);
   auto db = std::make_unique<SqliteDb>(file.string(), SQLITE_OPEN_READWRITE);
+  // SQLite opens a file it may not write read-only, and would fail only at the first save.
+  if (sqlite3_db_readonly(db->handle(), "main") == 1) throw SqliteError("the file is read-only", SQLITE_READONLY);
   sqlite3_busy_timeout(db->handle(), 2000);
   if (const std::string check = db->QueryText("PRAGMA quick_check"); check != "ok")
     throw SqliteError("integrity check: " + check, SQLITE_CORRUPT);
-  // Checked before anything is written, so that a newer game's file stays exactly as it was.
-  const int version = std::stoi(db->QueryText("PRAGMA user_version"));
-  if (version > PrefsStore::kSchemaVersion)
-    throw SqliteError("written by a newer version of the game (schema " + std::to_string(version) + ")", kNewerSchema);
+  const int version = SchemaVersion(*db);
   if (db->QueryText("PRAGMA journal_mode=WAL") != "wal") throw SqliteError("cannot use write-ahead logging", SQLITE_IOERR);
   db->Exec("PRAGMA synchronous=FULL");
   if (version < PrefsStore::kSchemaVersion) {
@@ -61,6 +62,59 @@ void Run(SqliteStatement& s) {
   while (s.Step()) {
   }
 }
+
+// An int key's stored value, clamped to 32 bits; nullopt when it is no number at all. Anything
+// but a 32-bit integer is warned about: the file was changed by hand or by a fault.
+std::optional<std::int32_t> StoredInt(const SqliteStatement& s, const std::string& key) {
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min(), kMax = std::numeric_limits<std::int32_t>::max();
+  const std::string text = s.ColumnText(2);
+  const auto warn = [&](const std::string& readAs) {
+    Debug::LogWarning("preference store: \"" + key + "\" holds \"" + text + "\", not a 32-bit integer; read as " +
+                      readAs);
+  };
+  if (s.ColumnType(2) == SQLITE_INTEGER) {
+    const std::int64_t v = s.ColumnInt(2);
+    if (v >= kMin && v <= kMax) return static_cast<std::int32_t>(v);
+    const std::int32_t clamped = v < 0 ? kMin : kMax;
+    warn(std::to_string(clamped));
+    return clamped;
+  }
+  double v = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ec == std::errc::invalid_argument || at != end || std::isnan(v)) {
+    warn("missing");
+    return std::nullopt;
+  }
+  // Past a double's range: strtod gives the infinity of its sign, or 0 for a tiny one.
+  if (ec == std::errc::result_out_of_range) v = std::strtod(text.c_str(), nullptr);
+  const std::int32_t clamped =
+      v <= kMin ? kMin : v >= kMax ? kMax : static_cast<std::int32_t>(std::trunc(v));
+  warn(std::to_string(clamped));
+  return clamped;
+}
+
+std::map<std::string, PrefValue, std::less<>> ReadValues(SqliteDb& db) {
+  std::map<std::string, PrefValue, std::less<>> values;
+  SqliteStatement s(db, "SELECT key, type, value FROM prefs");
+  while (s.Step()) {
+    std::string key = s.ColumnText(0);
+    switch (s.ColumnInt(1)) {
+      case kInt:
+        if (const auto i = StoredInt(s, key)) values[key] = *i;
+        break;
+      case kFloat:
+        values[key] = static_cast<float>(s.ColumnDouble(2));
+        break;
+      case kString:
+        values[key] = s.ColumnText(2);
+        break;
+      default:
+        throw SqliteError("unknown value type for key \"" + key + "\"", SQLITE_CORRUPT);
+    }
+  }
+  return values;
+}
 }  // namespace
 
 struct PrefsStore::Connection {
@@ -72,16 +126,16 @@ struct PrefsStore::Connection {
         upsert(*db,
                "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"),
-        remove(*db, "DELETE FROM prefs WHERE key = ?1"),
-        select(*db, "SELECT key, type, value FROM prefs") {}
+        remove(*db, "DELETE FROM prefs WHERE key = ?1") {}
 
   std::unique_ptr<SqliteDb> db;  // first, so that it closes after its statements
-  SqliteStatement begin, commit, clear, upsert, remove, select;
+  SqliteStatement begin, commit, clear, upsert, remove;
 };
 
 PrefsStore::PrefsStore() : previousCurrent_(current_) { current_ = this; }
 
-PrefsStore::PrefsStore(fs::path file) : file_(std::move(file)), previousCurrent_(current_) {
+PrefsStore::PrefsStore(fs::path file, Access access)
+    : file_(std::move(file)), access_(access), previousCurrent_(current_) {
   current_ = this;
   Open();
 }
@@ -94,24 +148,29 @@ PrefsStore* PrefsStore::Current() { return current_; }
 void PrefsStore::MakeCurrent() { current_ = this; }
 
 void PrefsStore::Open() {
+  if (access_ == Access::kReadOnly) {
+    LoadReadOnly();
+    return;
+  }
   std::string reason;
-  int code = SQLITE_ERROR;
+  bool damaged = false;
   try {
     connection_ = std::make_unique<Connection>(file_);
-    Load();
+    values_ = ReadValues(*connection_->db);
     return;
   } catch (const SqliteError& e) {
     reason = e.what();
-    code = e.code;
+    damaged = e.damaged();
   } catch (const std::exception& e) {
     reason = e.what();
   }
   connection_.reset();
   values_.clear();
-  const bool exists = fs::exists(fs::symlink_status(file_));
-  if (!exists || LeaveFileAlone(code)) {
-    Debug::LogError("preference store " + file_.string() + " cannot be used (" + reason +
-                    "); playing on without saving progress");
+  if (!damaged || !fs::exists(fs::symlink_status(file_))) {
+    // Out of reach for now, not broken: the file stays for a later run, and its progress shows.
+    const bool read = LoadReadOnly();
+    Debug::LogError("preference store " + file_.string() + " cannot be used (" + reason + "); playing on " +
+                    (read ? "with what it holds, " : "") + "without saving progress");
     return;
   }
   try {
@@ -126,26 +185,22 @@ void PrefsStore::Open() {
   }
 }
 
-void PrefsStore::Load() {
-  SqliteStatement& s = connection_->select;
-  while (s.Step()) {
-    std::string key = s.ColumnText(0);
-    switch (s.ColumnInt(1)) {
-      case kInt:
-        values_[key] = static_cast<std::int32_t>(s.ColumnInt(2));
-        break;
-      case kFloat:
-        values_[key] = static_cast<float>(s.ColumnDouble(2));
-        break;
-      case kString:
-        values_[key] = s.ColumnText(2);
-        break;
-      default:
-        s.Reset();
-        throw SqliteError("unknown value type for key \"" + key + "\"", SQLITE_CORRUPT);
-    }
+// Best effort, never writing: nothing of the file changes, and what cannot be read is not shown.
+bool PrefsStore::LoadReadOnly() {
+  try {
+    if (!fs::exists(file_)) return false;
+    RequireSqliteHeader(file_);
+    SqliteDb db(file_.string(), SQLITE_OPEN_READONLY);
+    sqlite3_busy_timeout(db.handle(), 2000);
+    if (SchemaVersion(db) == 0) return false;
+    values_ = ReadValues(db);
+    return true;
+  } catch (const std::exception& e) {
+    values_.clear();
+    if (access_ == Access::kReadOnly)
+      Debug::LogWarning("preference store " + file_.string() + " cannot be read (" + e.what() + "); starting with defaults");
+    return false;
   }
-  s.Reset();
 }
 
 const PrefValue* PrefsStore::Find(std::string_view key) const {
@@ -194,6 +249,14 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Save() {
+  if (batches_ > 0) {
+    batchSaves_ = true;
+    return connection_ || file_.empty();
+  }
+  return SaveNow();
+}
+
+bool PrefsStore::SaveNow() {
   if (!clearAll_ && pending_.empty()) return true;
   if (!connection_) {
     if (!file_.empty()) return false;
@@ -233,6 +296,25 @@ bool PrefsStore::Save() {
   pending_.clear();
   clearAll_ = false;
   return true;
+}
+
+SaveBatch::SaveBatch(PrefsStore* store) : store_(store), exceptions_(std::uncaught_exceptions()) {
+  if (store_) ++store_->batches_;
+}
+
+SaveBatch::~SaveBatch() {
+  if (std::uncaught_exceptions() == exceptions_) {
+    End();
+  } else if (store_ && --store_->batches_ == 0) {
+    store_->batchSaves_ = false;
+  }
+}
+
+bool SaveBatch::End() {
+  PrefsStore* store = std::exchange(store_, nullptr);
+  if (!store || --store->batches_ > 0 || !store->batchSaves_) return true;
+  store->batchSaves_ = false;
+  return store->SaveNow();
 }
 
 }  // namespace Engine

@@ -14,6 +14,9 @@ namespace Engine {
 struct SqliteError : std::runtime_error {
   SqliteError(const std::string& message, int code) : std::runtime_error(message), code(code) {}
   int code;  // SQLite's primary result code (SQLITE_BUSY, SQLITE_CORRUPT, ...)
+  // The file's contents are broken, as opposed to the file being out of reach for now (busy,
+  // read-only, a full disk, an I/O error): only such a file may be set aside.
+  bool damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 };
 
 class SqliteDb {

@@ -1,11 +1,15 @@
 #include "platform/prefs/StoreFile.h"
 
+#include "platform/prefs/Sqlite.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 namespace Engine {
@@ -32,11 +36,21 @@ void MakePrivateFile(const fs::path& file) {
     fs::create_directories(file.parent_path());
     fs::permissions(file.parent_path(), fs::perms::owner_all, fs::perm_options::replace);
   }
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0 && errno == ELOOP) return;
   if (fd < 0) ThrowErrno("cannot create", file);
   const int rc = ::fchmod(fd, 0600);
   ::close(fd);
   if (rc != 0) ThrowErrno("cannot make private", file);
+}
+
+void RequireSqliteHeader(const fs::path& file) {
+  static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  std::ifstream in(file, std::ios::binary);
+  char start[sizeof kHeader] = {};
+  in.read(start, sizeof start);
+  if (in.gcount() > 0 && std::memcmp(start, kHeader, sizeof kHeader) != 0)
+    throw SqliteError("file is not a database (no SQLite header)", SQLITE_NOTADB);
 }
 
 fs::path SetAside(const fs::path& file) {

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/os/Clock.h"
 #include "platform/prefs/Sqlite.h"
+#include "platform/prefs/StoreFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -24,8 +25,11 @@ void CreateSchema(SqliteDb& db) {
       "COMMIT;");
 }
 
-std::unique_ptr<SqliteDb> OpenDb(const std::string& path) {
-  auto db = std::make_unique<SqliteDb>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+std::unique_ptr<SqliteDb> OpenDb(const std::filesystem::path& path) {
+  if (path != ":memory:") RequireSqliteHeader(path);
+  auto db = std::make_unique<SqliteDb>(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (const std::string check = db->QueryText("PRAGMA quick_check"); check != "ok")
+    throw SqliteError("integrity check: " + check, SQLITE_CORRUPT);
   CreateSchema(*db);
   return db;
 }
@@ -35,14 +39,28 @@ std::unique_ptr<SqliteDb> OpenDb(const std::string& path) {
 GameServicesStore::GameServicesStore(World&) {}
 GameServicesStore::~GameServicesStore() = default;
 
+// A damaged file is set aside as the profile's is, so that a fresh one saves again; any other
+// failure leaves it for a later run.
 void GameServicesStore::Open(const std::filesystem::path& file) {
+  std::string reason;
   try {
-    db_ = OpenDb(file.string());
+    db_ = OpenDb(file);
+    return;
   } catch (const SqliteError& e) {
-    Debug::LogWarning("Game services file " + file.string() + " cannot be used (" + e.what() +
-                      "); achievements and scores are kept for this run only");
-    db_.reset();
+    reason = e.what();
+    if (e.damaged()) try {
+        const std::filesystem::path aside = SetAside(file);
+        db_ = OpenDb(file);
+        Debug::LogWarning("Game services file " + file.string() + " could not be read (" + reason + "); set aside as " +
+                          aside.filename().string() + ", achievements and scores start anew");
+        return;
+      } catch (const std::exception& again) {
+        reason += std::string("; nor replaced: ") + again.what();
+      }
   }
+  db_.reset();
+  Debug::LogWarning("Game services file " + file.string() + " cannot be used (" + reason +
+                    "); achievements and scores are kept for this run only");
 }
 
 SqliteDb& GameServicesStore::Db() {

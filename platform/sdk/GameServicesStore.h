@@ -1,7 +1,8 @@
 #pragma once
 // Game-services stand-in: a local player who signs in, achievements (progress 0-100) and
 // leaderboard scores kept in an SQLite file (`Open`, schema version in user_version). Before
-// Open, or when the file cannot be used, it works in memory and says so once. Answers are
+// Open, or when the file cannot be used, it works in memory and says so once; a damaged file is
+// set aside (renamed, one warning) for a fresh one, as the profile is. Answers are
 // synchronous, on the caller's (main) thread.
 #include "platform/core/World.h"
 

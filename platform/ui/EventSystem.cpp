@@ -85,6 +85,7 @@ void EventSystem::OnPointerDown(const PointerEvent& e) {
   Selectable* s = SelectableAt(e.position);
   pressed_[e.pointerId] = s;
   if (s) s->SetPressed(s->IsInteractable());
+  if (s && s->IsInteractable()) s->OnPointerDownAt(e.position);
 }
 
 void EventSystem::OnDrag(const PointerEvent& e) {
@@ -93,6 +94,7 @@ void EventSystem::OnDrag(const PointerEvent& e) {
   Selectable* s = it->second.get();
   // Sliding off a control lets it go up; sliding back presses it again.
   s->SetPressed(s->IsInteractable() && SelectableAt(e.position) == s);
+  if (s->IsInteractable()) s->OnDragAt(e.position);
 }
 
 void EventSystem::OnPointerUp(const PointerEvent& e) {
@@ -113,7 +115,7 @@ void EventSystem::PointerHover(Vector2 p) {
   if (now) now->SetHovered(true);
 }
 
-PressResult EventSystem::Press(Selectable& control) {
+PressResult EventSystem::CanPress(const Selectable& control) const {
   if (!control.IsAlive()) return {false, "the control is destroyed"};
   const GameObject& own = control.gameObject();
   for (const Transform* t = &own.transform(); t; t = t->parent()) {
@@ -130,9 +132,15 @@ PressResult EventSystem::Press(Selectable& control) {
   Graphic* top = RaycastTop(centre);
   if (!top) return {false, own.name + " has nothing to press at its centre (off screen or no raycast target)"};
   if (ControlOf(top->gameObject()) != &control) return {false, own.name + " is covered by " + top->gameObject().name};
-  rect->displayScale = {control.pressScale, control.pressScale};
-  control.OnPointerClick();
   return {true, {}};
+}
+
+PressResult EventSystem::Press(Selectable& control) {
+  PressResult can = CanPress(control);
+  if (!can) return can;
+  control.gameObject().GetComponent<RectTransform>()->displayScale = {control.pressScale, control.pressScale};
+  control.OnPointerClick();
+  return can;
 }
 
 }  // namespace Engine

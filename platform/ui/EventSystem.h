@@ -60,6 +60,8 @@ class EventSystem : public WorldService {
   // Clicks a control as a player would, now: refused, with the reason, when it or a parent is
   // hidden, it is disabled or not interactable, or something else is on top at its centre.
   PressResult Press(Selectable& control);
+  // Whether Press would click it now (the same checks, nothing clicked).
+  PressResult CanPress(const Selectable& control) const;
 
  private:
   World& world_;

@@ -40,6 +40,13 @@ class Selectable : public Component {
   void SetPressed(bool pressed) { pressed_ = pressed; }
   // A click (down and up on the control); only when interactable.
   virtual void OnPointerClick() {}
+  // The pointer went down on the control, and moves while held (on it or not); only when
+  // interactable. A slider follows it.
+  virtual void OnPointerDownAt(Vector2 /*screenPoint*/) {}
+  virtual void OnDragAt(Vector2 /*screenPoint*/) {}
+  // A step of the keyboard's or the gamepad's arrows while the control has the focus (-1 or +1
+  // along x); true when the control took it (a slider), false to move the focus on.
+  virtual bool OnMoveStep(int /*dx*/) { return false; }
 
   void Awake() override;
   void Update() override;

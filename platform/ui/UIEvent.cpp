@@ -6,7 +6,15 @@
 #include "platform/core/Methods.h"
 #include "platform/core/World.h"
 
+#include <charconv>
+
 namespace Engine {
+
+std::string ValueText(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return {text, end};
+}
 
 void PersistentCall::Invoke(World& world, const std::optional<std::string>& value) const {
   const auto dot = method.rfind('.');

@@ -28,6 +28,8 @@ struct PersistentCall {
 
 // Events carry nothing or a switch's state.
 inline std::string ValueText(bool on) { return on ? "true" : "false"; }
+// ...or a slider's value.
+std::string ValueText(float value);
 
 template <class... Args>
 class UIEvent {

@@ -186,6 +186,10 @@ std::vector<VectorSprite> BuiltinSprites() {
         RoundRect({12, 4}, {52, 36}, 5), Cut(Circle({32, 23}, 5)), Cut(Segment({32, 12}, {32, 22}, 4))}},
       {"Bolt", 64, 64, {}, {Polygon({{38, 63}, {12, 30}, {29, 30}, {22, 1}, {52, 36}, {34, 36}, {46, 63}})}},
       {"Star", 64, 64, {}, {Polygon(StarPoints())}},
+      // A hand pointing up: the index finger raised from a fist, the thumb at its side.
+      {"Hand", 64, 64, {},
+       {Segment({27, 34}, {27, 58}, 10), RoundRect({16, 4}, {50, 38}, 9), Segment({18, 22}, {9, 32}, 8),
+        Cut(Segment({36, 30}, {36, 37}, 2)), Cut(Segment({44, 30}, {44, 36}, 2))}},
       {"SpeakerOn", 64, 64, {},
        Join(Speaker(), {Clipped(Ring({30, 32}, 12, 5), {38, 0}, {64, 64}), Clipped(Ring({30, 32}, 23, 5), {42, 0}, {64, 64})})},
       {"SpeakerOff", 64, 64, {}, Join(Speaker(), {Segment({40, 23}, {58, 41}, 5), Segment({40, 41}, {58, 23}, 5)})},

@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
+#include "platform/input/KeyInput.h"
 #include "platform/window/Window.h"
 
 #include <SDL.h>
@@ -15,6 +16,21 @@ Vector2 ToScreenPixels(Vector2 windowPoint, Vector2 windowSize, Vector2 drawable
                       windowSize.y > 0 ? drawableSize.y / windowSize.y : 1};
   return {windowPoint.x * scale.x, drawableSize.y - windowPoint.y * scale.y};
 }
+
+namespace {
+// The gamepad's buttons that the game reads through KeyInput.
+const char* PadButtonName(std::uint8_t button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return "PadA";
+    case SDL_CONTROLLER_BUTTON_B: return "PadB";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "DPadUp";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "DPadDown";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "DPadLeft";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "DPadRight";
+    default: return nullptr;
+  }
+}
+}  // namespace
 
 WindowEvents::WindowEvents(World& world, Window& window) : world_(world), window_(window) {}
 
@@ -68,8 +84,12 @@ void WindowEvents::Handle(const SDL_Event& e) {
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED)
         exposed_ = true;
       break;
+    case SDL_KEYUP:
+      world_.Service<KeyInput>().Release(SDL_GetKeyName(e.key.keysym.sym));
+      break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
+      world_.Service<KeyInput>().Press(SDL_GetKeyName(e.key.keysym.sym));
       if (e.key.keysym.sym == SDLK_F11) window_.SetFullscreen(!window_.fullscreen());
       if (e.key.keysym.sym == SDLK_ESCAPE && onBack) onBack();
       if (onKey) onKey(SDL_GetKeyName(e.key.keysym.sym));
@@ -116,7 +136,11 @@ void WindowEvents::Handle(const SDL_Event& e) {
       // The stick's y grows downwards; the screen's grows upwards.
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -static_cast<float>(e.caxis.value) / 32767.0f;
       break;
+    case SDL_CONTROLLERBUTTONUP:
+      if (const char* name = PadButtonName(e.cbutton.button)) world_.Service<KeyInput>().Release(name);
+      break;
     case SDL_CONTROLLERBUTTONDOWN:
+      if (const char* name = PadButtonName(e.cbutton.button)) world_.Service<KeyInput>().Press(name);
       if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A && aiming_) {
         input.PointerUp(GamepadPointerId, StickPoint(input.screenSize));
         aiming_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the window's events into the game's: mouse and fingers into pointer events of the
 // world's InputService (pixels, (0, 0) at the bottom left), focus and minimising into the
-// application events, F11 into fullscreen, Escape into `onBack`, and a gamepad's left stick into
+// application events, keys and the gamepad's buttons into KeyInput, F11 into fullscreen, Escape
+// into `onBack`, and a gamepad's left stick into
 // a drag that aims from the middle of the screen, released with the A button (or by letting the
 // stick go back to the centre). The close button ends the run: Poll returns false.
 #include "platform/core/Math.h"

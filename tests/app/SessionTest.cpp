@@ -1,6 +1,7 @@
 #include "app/shell/Session.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/os/Clock.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/Sqlite.h"
@@ -55,6 +56,30 @@ TEST_F(SessionFixture, QuitSaysWhenTheProfileCouldNotBeKept) {
   Session session(options, signals);
   session.prefs().SetInt("Player_Gold", 5);
   EXPECT_FALSE(session.Quit());
+}
+
+TEST_F(SessionFixture, ASecondCopyOnTheSameDataFolderSaysSoAndSavesNothing) {
+  Session first(options, signals);
+  first.prefs().SetInt("Player_Gold", 100);
+  ASSERT_TRUE(first.prefs().Save());
+  Engine::LogCapture log;
+  {
+    Session second(options, signals);
+    EXPECT_EQ(second.prefs().GetInt("Player_Gold"), 100) << "the saved progress shows";
+    second.prefs().SetInt("Player_Gold", 999);
+    EXPECT_FALSE(second.prefs().Save());
+    EXPECT_FALSE(second.Quit());
+  }
+  std::vector<std::string> complaints;
+  for (const auto& line : log.Lines())
+    if (line.level != Engine::LogLevel::Log) complaints.push_back(line.text);
+  ASSERT_EQ(complaints.size(), 1u) << complaints.back();
+  EXPECT_TRUE(log.Contains("another copy of the game is running", Engine::LogLevel::Error));
+  first.prefs().SetInt("AP", 3);
+  EXPECT_TRUE(first.Quit());
+  Engine::PrefsStore reopened(tmp.path() / "data" / Engine::PrefsStore::kFileName);
+  EXPECT_EQ(reopened.GetInt("Player_Gold"), 100);
+  EXPECT_EQ(reopened.GetInt("AP"), 3);
 }
 
 TEST_F(SessionFixture, CommandsReplyWithTheirResultOrAReason) {

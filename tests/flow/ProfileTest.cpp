@@ -1,6 +1,8 @@
 // The saved profile: the defaults of a first launch, what stored values read as, and old
 // profiles that name a stage or a ball the tables no longer hold.
 #include "GameScene.h"
+#include "tests/platform/prefs/FaultVfs.h"
+#include "tests/platform/prefs/TempDir.h"
 
 #include <string>
 
@@ -80,6 +82,28 @@ TEST_F(Profile, AStageOrBallMissingFromTheTablesFallsBackWithAWarning) {
   EXPECT_TRUE(log().Contains("profile's ball 77", Engine::LogLevel::Warning));
   EXPECT_EQ(Complaints().size(), 2u);
   EXPECT_EQ(ball().CurrentBallData->INDEX, tables().Config_Property.BALL_DEFAULT_INDEX);
+}
+
+TEST_F(Profile, AFileThatCannotBeWrittenShowsItsProgressAndIsToldOfOnce) {
+  const TempDir dir;
+  const auto file = dir.path() / Engine::PrefsStore::kFileName;
+  {
+    Engine::PrefsStore saved(file);
+    saved.SetInt(GameManager::KeyGold, 70);
+    ASSERT_TRUE(saved.Save());
+  }
+  const FaultVfs writeProtected({.readOnly = true});
+  Engine::PrefsStore store(file);
+  store.MakeCurrent();
+  Start();
+  EXPECT_EQ(game().Player_Gold, 70);
+  for (int save = 0; save < 3; ++save) {
+    game().Player_Gold += 1;
+    game().SetPlayerData();
+  }
+  ASSERT_EQ(Complaints().size(), 1u) << Complaints().back().text;
+  EXPECT_TRUE(log().Contains("without saving progress", Engine::LogLevel::Error));
+  NewWorld();  // before the store it reads goes
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(GameScene, MusicCrossfadesBetweenTheTitlesPieceAndTheStagesTheme) {
   SoundManager& sound = *SoundManager::Instance();
   Engine::AudioSource& first = *sound.Audio_BGM;
   Engine::AudioSource& second = *sound.Audio_BGM_Crossfade;
-  const float level = sound.musicVolume();
+  const float level = sound.musicLevel();
   game().OnGameStartSetting();
   const char* themes[] = {"BLUE", "GREEN", "YELLOW", "RED"};
   const std::string theme = std::string("BGM_") + themes[game().CurrentStageData->THEMA];
@@ -69,7 +69,7 @@ TEST_F(GameScene, MusicCrossfadesBetweenTheTitlesPieceAndTheStagesTheme) {
 TEST_F(GameScene, TheMusicDucksUnderAnExplosionAndComesBack) {
   Start();
   SoundManager& sound = *SoundManager::Instance();
-  const float level = sound.musicVolume();
+  const float level = sound.musicLevel();
   sound.OnPlaySFX_Sound(SoundType::EXPLOSION);
   Steps(1);
   EXPECT_NEAR(sound.Audio_BGM->volume, level * sound.DuckLevel, 1e-4f);

@@ -32,6 +32,14 @@ grep -q '"diverged":false' <<<"$headless" && grep -q '"result":"clear"' <<<"$hea
 [ "$headless" = "$offscreen" ] || fail "offscreen differs: $headless / $offscreen"
 [ ! -e "$tmp/data" ] || fail "watching a replay made a profile"
 
+# An attempt aimed with the keyboard (its aim acts in the frame's update) plays back alike too.
+"$bin" --headless --seed 3 --data-dir "$tmp/keys" --script "$here/record_keyboard.txt" >"$tmp/out" 2>>"$tmp/log" ||
+  fail "the keyboard attempt: $(cat "$tmp/out")"
+[ "$(tail -n 1 "$tmp/out")" = '{"ok":true,"value":true}' ] || fail "stage 1 was not won by keys: $(cat "$tmp/out")"
+echo "replay 1 export $tmp/keys.json" | "$bin" --headless --data-dir "$tmp/keys" --script - >/dev/null 2>>"$tmp/log" || true
+keys=$(play --headless --replay "$tmp/keys.json") || fail "keyboard replay: $keys"
+grep -q '"diverged":false' <<<"$keys" && grep -q '"result":"clear"' <<<"$keys" || fail "keyboard replay: $keys"
+
 # A replay that plays out differently says where; one this game cannot play is refused.
 python3 - "$tmp/elsewhere/34.json" "$tmp" <<'PY'
 import json, sys

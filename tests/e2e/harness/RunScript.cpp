@@ -30,15 +30,19 @@ int main(int argc, char** argv) {
   }
   TempDir tmp;
   const fs::path commands = tmp.path() / "commands.txt";
-  std::ofstream(commands) << parsed.Commands();
-  std::vector<std::string> args{"--headless", "--data-dir", (tmp.path() / "data").string(), "--script",
-                                commands.string()};
-  args.insert(args.end(), parsed.args.begin(), parsed.args.end());
   fs::current_path(script.parent_path());
-  const BaltrixRun run = RunBaltrix(tmp.path(), args);
-  const auto faults = E2e::CheckRun(parsed, run.out, run.exitCode, name);
-  if (faults.empty()) return 0;
-  for (const auto& f : faults) std::cout << f << "\n";
-  std::cout << "--- replies\n" << run.out << "--- log\n" << run.err;
-  return 1;
+  // Every run plays on the data folder the one before it left.
+  for (const E2e::Script& part : parsed.Runs()) {
+    std::ofstream(commands) << part.Commands();
+    std::vector<std::string> args{"--headless", "--data-dir", (tmp.path() / "data").string(), "--script",
+                                  commands.string()};
+    args.insert(args.end(), part.args.begin(), part.args.end());
+    const BaltrixRun run = RunBaltrix(tmp.path(), args);
+    const auto faults = E2e::CheckRun(part, run.out, run.exitCode, name);
+    if (faults.empty()) continue;
+    for (const auto& f : faults) std::cout << f << "\n";
+    std::cout << "--- replies\n" << run.out << "--- log\n" << run.err;
+    return 1;
+  }
+  return 0;
 }

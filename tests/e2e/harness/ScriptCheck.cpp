@@ -32,6 +32,17 @@ std::string Script::Commands() const {
   return out;
 }
 
+std::vector<Script> Script::Runs() const {
+  std::vector<Script> runs;
+  std::size_t from = 0;
+  for (std::size_t until : restarts) {
+    runs.push_back({args, {steps.begin() + static_cast<std::ptrdiff_t>(from), steps.begin() + static_cast<std::ptrdiff_t>(until)}, {}});
+    from = until;
+  }
+  runs.push_back({args, {steps.begin() + static_cast<std::ptrdiff_t>(from), steps.end()}, {}});
+  return runs;
+}
+
 Script ParseScript(const std::string& text) {
   Script script;
   std::istringstream in(text);
@@ -51,6 +62,10 @@ Script ParseScript(const std::string& text) {
           throw ScriptError(where + "the harness gives " + w + " itself");
         script.args.push_back(w);
       }
+    } else if (word == "restart") {
+      if (script.steps.size() == (script.restarts.empty() ? 0 : script.restarts.back()))
+        throw ScriptError(where + "restart needs a command before it");
+      script.restarts.push_back(script.steps.size());
     } else if (word == "expect" || word == "expect-error") {
       if (script.steps.empty()) throw ScriptError(where + std::string(word) + " needs a command before it");
       const bool error = word == "expect-error";

@@ -5,6 +5,8 @@
 //   expect JSON          the previous command's reply matches JSON (a subset: every key given
 //                        must be there with a matching value; numbers within 1e-4 relative)
 //   expect-error [TEXT]  the previous command failed, its error containing TEXT when given
+//   restart              the game quits (saving as at any quit) and starts again with the same
+//                        options on the same data folder; each run is checked on its own
 // A command that fails without an expect-error is a failure of the script, and the exit code
 // must be 1 exactly when some command failed.
 #include <nlohmann/json_fwd.hpp>
@@ -35,8 +37,11 @@ struct Step {
 struct Script {
   std::vector<std::string> args;
   std::vector<Step> steps;
+  std::vector<std::size_t> restarts;  // the steps that begin a new run
   // The commands alone, one a line, for the console.
   std::string Commands() const;
+  // One script a run of the game, split at the restarts.
+  std::vector<Script> Runs() const;
 };
 
 Script ParseScript(const std::string& text);

@@ -28,6 +28,18 @@ TEST(ScriptParse, SeparatesCommandsFromTheHarnessLines) {
   EXPECT_EQ(s.Commands(), "frames 2\nget Missing.Field\n");
 }
 
+TEST(ScriptParse, RestartsSplitTheScriptIntoRunsWithTheSameOptions) {
+  const Script s = ParseScript("args --seed 3\nframes 1\nexpect {\"frame\":1}\nrestart\nprefs Player_Gold\nframes 2\n");
+  const std::vector<Script> runs = s.Runs();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].Commands(), "frames 1\n");
+  EXPECT_EQ(runs[0].steps[0].expectations.size(), 1u);
+  EXPECT_EQ(runs[1].Commands(), "prefs Player_Gold\nframes 2\n");
+  EXPECT_EQ(runs[1].steps[0].line, 5);
+  EXPECT_EQ(runs[1].args, s.args);
+  EXPECT_EQ(ParseScript("frames 1\n").Runs().size(), 1u);
+}
+
 TEST(ScriptParse, RefusesWhatCannotBeATest) {
   const char* scripts[] = {
       "expect {\"ok\":true}\n",             // nothing to check yet
@@ -35,6 +47,8 @@ TEST(ScriptParse, RefusesWhatCannotBeATest) {
       "frames 1\nargs --seed 1\n",          // too late to start with it
       "args --data-dir /home\nframes 1\n",  // the harness's own
       "# only a note\n\n",                  // tests nothing
+      "restart\nframes 1\n",                // nothing ran before it
+      "frames 1\nrestart\nrestart\n",       // two restarts with nothing between
   };
   for (const char* text : scripts) EXPECT_THROW(ParseScript(text), ScriptError) << text;
 }

@@ -1,3 +1,4 @@
+#include "FaultVfs.h"
 #include "TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -7,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <functional>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -159,6 +161,187 @@ TEST_F(PrefsFile, FileFromANewerVersionIsLeftUntouched) {
   EXPECT_FALSE(s.Save());
   EXPECT_EQ(ReadFile(file), bytes);
   EXPECT_TRUE(SetAsideFiles(dir.path()).empty());
+}
+
+TEST_F(PrefsFile, OtherDamageIsSetAsideToo) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"zero-filled", [&] { WriteAll(file, std::string(8192, '\0')); }},
+      // SQLite itself takes this one for a new, empty file.
+      {"a single zero byte", [&] { WriteAll(file, std::string(1, '\0')); }},
+      {"a page overwritten",
+       [&] {
+         {
+           PrefsStore s(file);
+           for (int i = 0; i < 200; ++i) s.SetString("k" + std::to_string(i), std::string(100, 'x'));
+           ASSERT_TRUE(s.Save());
+         }
+         std::string bytes = ReadFile(file);
+         ASSERT_GT(bytes.size(), 3 * 4096u);
+         std::fill(bytes.begin() + 4096, bytes.begin() + 3 * 4096, '\x5a');
+         WriteAll(file, bytes);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.damage();
+    const std::string bytes = ReadFile(file);
+    LogCapture log;
+    {
+      PrefsStore s(file);
+      EXPECT_TRUE(s.persistent());
+      EXPECT_FALSE(s.HasKey("k0"));
+    }
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("set aside as prefs.sqlite3.damaged-", LogLevel::Warning));
+    const auto aside = SetAsideFiles(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), bytes);
+    fs::remove(aside[0]);
+  }
+}
+
+// Out of reach is not damaged: the file stays as it is, its progress still shows where it can be
+// read, and one error line says nothing will be saved.
+TEST_F(PrefsFile, AFileThatCannotBeSavedToStaysWhereItIs) {
+  struct Case {
+    const char* name;
+    FaultVfs::Plan faults;
+    bool readable;
+    bool rollbackJournal = false;  // a file not yet in write-ahead logging
+  };
+  const Case cases[] = {
+      {"disk I/O error", {.failReads = true}, false},
+      {"no write-ahead log", {.noSharedMemory = true}, false},
+      {"no write-ahead log to set up", {.noSharedMemory = true}, true, true},
+      {"permission denied", {.cannotOpen = true}, false},
+      {"read-only file", {.readOnly = true}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file);
+    {
+      PrefsStore s(file);
+      s.SetInt("Player_Gold", 1234);
+      ASSERT_TRUE(s.Save());
+    }
+    if (c.rollbackJournal) SqliteDb(file.string(), SQLITE_OPEN_READWRITE).Exec("PRAGMA journal_mode=DELETE");
+    const std::string bytes = ReadFile(file);
+    LogCapture log;
+    {
+      FaultVfs faults(c.faults);
+      PrefsStore s(file);
+      EXPECT_FALSE(s.persistent());
+      EXPECT_EQ(s.GetInt("Player_Gold", -1), c.readable ? 1234 : -1);
+      s.SetInt("Player_Gold", 5);
+      EXPECT_FALSE(s.Save());
+    }
+    ASSERT_EQ(log.Lines().size(), 1u) << log.Lines().back().text;
+    EXPECT_TRUE(log.Contains("without saving progress", LogLevel::Error));
+    EXPECT_EQ(ReadFile(file), bytes);
+    EXPECT_TRUE(SetAsideFiles(dir.path()).empty());
+  }
+}
+
+TEST_F(PrefsFile, AFolderInThePlaceOfTheFileIsLeftAlone) {
+  fs::create_directory(file);
+  LogCapture log;
+  PrefsStore s(file);
+  EXPECT_FALSE(s.persistent());
+  EXPECT_TRUE(log.Contains("without saving progress", LogLevel::Error));
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_TRUE(SetAsideFiles(dir.path()).empty());
+}
+
+TEST_F(PrefsFile, IntKeysOutside32BitsOrHoldingTextAreWarnedAboutAndClamped) {
+  struct Case {
+    const char* stored;  // an SQL literal
+    std::int32_t read;   // GetInt with default -1
+    bool warned;
+  };
+  const Case cases[] = {
+      {"2147483647", INT_MAX, false},
+      {"-2147483648", INT_MIN, false},
+      {"5000000000", INT_MAX, true},
+      {"-5000000000", INT_MIN, true},
+      {"'123'", 123, true},
+      {"'99999999999'", INT_MAX, true},
+      {"'-1e400'", INT_MIN, true},
+      {"'1e-400'", 0, true},
+      {"7.9", 7, true},
+      {"'abc'", -1, true},
+      {"NULL", -1, true},
+  };
+  {
+    PrefsStore s(file);
+    for (std::size_t i = 0; i < std::size(cases); ++i) s.SetInt("k" + std::to_string(i), 0);
+    ASSERT_TRUE(s.Save());
+  }
+  {
+    SqliteDb db(file.string(), SQLITE_OPEN_READWRITE);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+      db.Exec(("UPDATE prefs SET value = " + std::string(cases[i].stored) + " WHERE key = 'k" + std::to_string(i) + "'")
+                  .c_str());
+  }
+  LogCapture log;
+  PrefsStore s(file);
+  EXPECT_TRUE(s.persistent());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].stored);
+    const std::string key = "k" + std::to_string(i);
+    EXPECT_EQ(s.GetInt(key, -1), cases[i].read);
+    EXPECT_EQ(log.Contains("\"" + key + "\" holds", LogLevel::Warning), cases[i].warned);
+  }
+}
+
+TEST_F(PrefsFile, ALinkedFileIsUsedButItsTargetKeepsItsMode) {
+  const fs::path target = dir.path() / "elsewhere.sqlite3";
+  WriteAll(target, "");
+  fs::permissions(target, fs::perms(0644), fs::perm_options::replace);
+  fs::create_symlink(target, file);
+  {
+    PrefsStore s(file);
+    s.SetInt("Player_Gold", 7);
+    ASSERT_TRUE(s.Save());
+  }
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0644));
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(PrefsStore(file).GetInt("Player_Gold"), 7);
+}
+
+TEST_F(PrefsFile, ABatchSavesOnceAtItsEndAndAFailedSaveIsKeptForTheNext) {
+  const auto saved = [&](const char* key) { return PrefsStore(file, PrefsStore::Access::kReadOnly).GetInt(key, -1); };
+  FaultVfs faults({});
+  PrefsStore s(file);
+  {
+    SaveBatch action(&s);
+    s.SetInt("ball", 1);
+    EXPECT_TRUE(s.Save());
+    {
+      SaveBatch inner(&s);
+      s.SetInt("gold", 10);
+      EXPECT_TRUE(s.Save());
+    }
+    EXPECT_EQ(saved("ball"), -1) << "saved before the action ended";
+  }
+  EXPECT_EQ(saved("ball"), 1);
+  EXPECT_EQ(saved("gold"), 10);
+
+  LogCapture log;
+  faults.plan().failWrites = true;
+  {
+    SaveBatch action(&s);
+    s.SetInt("gold", 20);
+    s.Save();
+  }
+  EXPECT_TRUE(log.Contains("changes kept for the next save", LogLevel::Error));
+  faults.plan().failWrites = false;
+  EXPECT_EQ(saved("gold"), 10);
+  EXPECT_TRUE(s.Save());
+  EXPECT_EQ(saved("gold"), 20);
 }
 
 TEST(PlayerPrefsCalls, GoToTheCurrentStore) {
