@@ -39,9 +39,16 @@ void SubscribeAdEvents(GameManager& game) {
   ads->OnBannerLoaded += outcome(true);
   ads->OnInterstitialHidden += outcome(true);
   ads->OnRewardVideoHidden += outcome(true);
-  ads->OnInterstitialLoadFailed += outcome(false);
-  ads->OnRewardVideoLoadFailed += outcome(false);
-  ads->OnBannerLoadFailed += outcome(false);
+  // A load failure fails only a request of its own kind: the interstitial's background reloads
+  // must not fail the rewarded video the player is watching.
+  auto failure = [manager = Engine::Ref<GameManager>(&game)](ADTYPE kind) {
+    return [manager, kind] {
+      if (GameManager* g = manager.get(); g && g->adtype == kind) g->AdCallbackCheckAndReset(false);
+    };
+  };
+  ads->OnInterstitialLoadFailed += failure(ADTYPE::InterstitialVidio);
+  ads->OnRewardVideoLoadFailed += failure(ADTYPE::RewardedVidio);
+  ads->OnBannerLoadFailed += failure(ADTYPE::Banner);
 }
 
 void StartAdService() {

@@ -18,7 +18,8 @@ void ShowVictoryScreen();
 void ShowFailScreen();
 // UIManager.Indicator_Panel shown or hidden.
 void ShowWaitingPanel(bool shown);
-// The eight AdsManager events, each to AdCallbackCheckAndReset with its outcome.
+// The eight AdsManager events, each to AdCallbackCheckAndReset with its outcome; a load failure
+// only while a request of its own kind is the one pending.
 void SubscribeAdEvents(GameManager& game);
 // AdsManager.AdsInitialize()
 void StartAdService();

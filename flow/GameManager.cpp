@@ -132,7 +132,7 @@ void GameManager::Fields(Engine::FieldVisitor& v) {
   Engine::Field(v, "AP_ChargingStartTime", AP_ChargingStartTime);
   Engine::Field(v, "CurrentStageData", CurrentStageData);
   Engine::Field(v, "Trf_MapParent", Trf_MapParent);
-  Engine::Field(v, "GameTimeScale", GameTimeScale);
+  Engine::Field(v, "GameTimeScale", GameTimeScale, {0, MaxTimeScale});
   Engine::Field(v, "StartPosition", StartPosition);
   Engine::Field(v, "ChargingTime", ChargingTime);
   Engine::Field(v, "GoldEffectMng", GoldEffectMng);

@@ -54,6 +54,8 @@ class GameManager : public MonoSingleton<GameManager> {
   std::string AP_ChargingStartTime;
   std::shared_ptr<Table_Stage> CurrentStageData;
   Engine::Ref<Engine::Transform> Trf_MapParent;
+  // Time never runs backwards, and at most this fast (the engine's usual limit).
+  static constexpr float MaxTimeScale = 100;
   float GameTimeScale = 1;
   Engine::Vector3 StartPosition{0, 0, 0};
   // What the recharge computation leaves: seconds still missing to the next point.
@@ -80,6 +82,9 @@ class GameManager : public MonoSingleton<GameManager> {
   // (no layout at that position, an unknown template) is logged with the stage and the
   // template, and the game goes back to the title state.
   void OnGameStartSetting();
+  // Whether SelectedStage has a layout whose every template is known, the check the build makes
+  // first; asked before a start is paid for. Says nothing: the build reports what is wrong.
+  bool CanBuildSelectedStage() const;
 
   // Round end, revive, vibration and advertisement requests.
   void OnGameEnd();

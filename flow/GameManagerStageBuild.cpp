@@ -9,7 +9,6 @@
 #include "gameplay/pool/PoolManager.h"
 #include "gameplay/tracks/TrackDeploy.h"
 #include "platform/core/Log.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/BuiltinAssets.h"
 #include "platform/render/MeshCombiner.h"
 #include "platform/render/MeshFilter.h"
@@ -50,6 +49,16 @@ void CheckTemplates(const TableManager& tables, std::int32_t stage, const Record
       throw StageBuildError(StageLabel(stage) + " names the unknown template \"" + record.Name + "\"");
 }
 
+// The layout at that position, its every name checked.
+const StageData& CheckedLayout(const TableManager& tables, std::int32_t stage) {
+  const StageData& layout = LayoutAt(tables, stage);
+  CheckTemplates(tables, stage, layout.ObjectDeployList);
+  CheckTemplates(tables, stage, layout.ObstacleDeployList);
+  CheckTemplates(tables, stage, layout.TrackObstacle_DeployList);
+  CheckTemplates(tables, stage, layout.TrackWall_DeployList);
+  return layout;
+}
+
 // The pieces merged into one mesh, and the material of the first of them.
 struct MergeGroup {
   std::vector<Engine::MeshFilter*> filters;
@@ -66,7 +75,8 @@ struct MergeGroup {
 };
 
 // Merges the group into one cube-primitive object under the stage root and switches the
-// individual pieces off.
+// individual pieces off. The merged object has no collider: a unit box at the stage's origin
+// would stop every bullet down the centre lane, and the pieces it stands for have none either.
 void BuildMerged(Engine::World& world, Engine::Transform& root, MergeGroup& group, const char* name) {
   std::vector<Engine::CombineInstance> parts;
   parts.reserve(group.filters.size());
@@ -75,7 +85,6 @@ void BuildMerged(Engine::World& world, Engine::Transform& root, MergeGroup& grou
     filter->gameObject().SetActive(false);
   }
   Engine::GameObject& merged = Engine::CreatePrimitive(world, Engine::PrimitiveType::Cube);
-  merged.AddComponent<Engine::BoxCollider>();
   merged.name = name;
   merged.transform().SetParent(&root);
   merged.transform().SetPosition({0, 0, 0});
@@ -123,12 +132,8 @@ void GameManager::OnGameStartSetting() {
   FallBackFromMissingProfileEntries();
   std::int32_t thema = 0;
   try {
-    const StageData& layout = LayoutAt(*tables, SelectedStage);
+    const StageData& layout = CheckedLayout(*tables, SelectedStage);
     thema = CurrentStageData ? CurrentStageData->THEMA : static_cast<std::int32_t>(layout.MapThema);
-    CheckTemplates(*tables, SelectedStage, layout.ObjectDeployList);
-    CheckTemplates(*tables, SelectedStage, layout.ObstacleDeployList);
-    CheckTemplates(*tables, SelectedStage, layout.TrackObstacle_DeployList);
-    CheckTemplates(*tables, SelectedStage, layout.TrackWall_DeployList);
     RenewMapParent();
     BuildStaticPieces(layout);
     BuildObstaclesAndTracks(*tables, SelectedStage, layout, *Trf_MapParent, thema);
@@ -155,6 +160,17 @@ void GameManager::OnGameStartSetting() {
   ReviveCount = 0;
   LaunchCount = 0;
   IsPlaying = true;
+}
+
+bool GameManager::CanBuildSelectedStage() const {
+  const TableManager* tables = TableManager::Instance();
+  if (!tables) return false;
+  try {
+    CheckedLayout(*tables, SelectedStage);
+    return true;
+  } catch (const StageBuildError&) {
+    return false;
+  }
 }
 
 void GameManager::BuildStaticPieces(const StageData& layout) {

@@ -1,6 +1,7 @@
 // The result screens: stage clear, chapter clear and failure with its revive offer, their
 // reward and revive buttons, the step to the next stage and the way home.
 #include "data/tables/TableManager.h"
+#include "foundation/table/TableLookup.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
 #include "flow/StageRecords.h"
@@ -22,7 +23,11 @@ namespace Baltrix {
 namespace {
 std::size_t StageCount() { return TableManager::Instance()->StageList->size(); }
 const Table_Stage& StageAt(std::int32_t index) {
-  return *TableManager::Instance()->StageList->at(static_cast<std::size_t>(index));
+  return *TableLookup::At(*TableManager::Instance()->StageList, index, "StageList");
+}
+// The double-reward advertisement shows only when there is something to double.
+void OfferDoubling(Engine::Button* button, std::int32_t reward) {
+  if (button) button->gameObject().SetActive(reward > 0);
 }
 }  // namespace
 
@@ -55,6 +60,7 @@ void UIManager::ResultUI_VictorySetting() {
     SetInteractable(SResult_ClearRewardBtn_Claim.get(), true);
     SetText(SResult_StageTxt.get(), StageLabel(game->SelectedStage));
     ShowBestResult(SResult_BestTxt.get(), SResult_NewBest);
+    OfferDoubling(SResult_ClearRewardBtn_AD.get(), ResultReward);
     RefreshTopUI();
     return;
   }
@@ -72,6 +78,7 @@ void UIManager::ResultUI_VictorySetting() {
   SetInteractable(CResult_ClearRewardBtn_Claim.get(), true);
   SetText(CResult_StageTxt.get(), StageLabel(game->SelectedStage));
   ShowBestResult(CResult_BestTxt.get(), CResult_NewBest);
+  OfferDoubling(CResult_ClearRewardBtn_AD.get(), ResultReward);
   RefreshTopUI();
 }
 
@@ -136,7 +143,7 @@ void UIManager::OnStageClearAndNextStage() {
   // Past the last layout (or the last stage record, should the two lists differ) play starts over.
   const std::size_t playable = std::min(tables->MapData.StageDeployList.size(), StageCount());
   if (static_cast<std::size_t>(game->SelectedStage) >= playable) game->SelectedStage = 0;
-  game->CurrentStageData = tables->StageList->at(static_cast<std::size_t>(game->SelectedStage));
+  game->CurrentStageData = TableLookup::At(*tables->StageList, game->SelectedStage, "StageList");
   game->SetPlayerData();
   if (PoolManager* pool = PoolManager::Instance()) pool->ReleaseAllPooledObject();
   OnClickGameStart();

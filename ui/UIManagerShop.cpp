@@ -1,6 +1,7 @@
 // The ball shop: the shown ball's offer (use, buy with gold, or unlock by advertisements), paging
 // through the models and the purchases.
 #include "data/tables/TableManager.h"
+#include "foundation/table/TableLookup.h"
 #include "flow/CameraManager.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
@@ -16,7 +17,8 @@ namespace Baltrix {
 
 namespace {
 const Table_Ball& ShownBall() {
-  return *TableManager::Instance()->BallData_TemplateIndexDictionary.at(PlayerController::Instance()->ShopOrderIndex);
+  return *TableLookup::At(TableManager::Instance()->BallData_TemplateIndexDictionary,
+                          PlayerController::Instance()->ShopOrderIndex, "BallData_TemplateIndexDictionary");
 }
 
 // Every "{0}" of a description is a line break.

@@ -1,6 +1,7 @@
 // The title screen with its theme and chapter selectors, the play screen's set-up, the
 // action-point panel, the free-gold advertisement and the test controls.
 #include "data/tables/TableManager.h"
+#include "foundation/table/TableLookup.h"
 #include "flow/CameraManager.h"
 #include "flow/SoundManager.h"
 #include "flow/GameManager.h"
@@ -19,7 +20,15 @@ namespace {
 std::string ChapterLabel(const Table_Stage& stage) { return "CHAPTER " + std::to_string(stage.CHARTER); }
 
 const std::vector<std::shared_ptr<Table_Stage>>& ThemeStages(const TableManager& tables, std::int32_t thema) {
-  return tables.ThemaStageDictionary.at(static_cast<ThemaColor>(thema));
+  return TableLookup::At(tables.ThemaStageDictionary, static_cast<ThemaColor>(thema), "ThemaStageDictionary");
+}
+// The "+2" advertisement of the action-point panel shows only while the points are below the
+// maximum. Shown or hidden, never made interactable here: that is the request's business.
+void OfferCharging(const UIManager& ui) {
+  const GameManager* game = GameManager::Instance();
+  const TableManager* tables = TableManager::Instance();
+  if (ui.AP_Charging_AD_Btn && game && tables)
+    ui.AP_Charging_AD_Btn->gameObject().SetActive(game->Player_Action_Point < tables->Config_Property.ACTION_POINT_MAX);
 }
 }  // namespace
 
@@ -34,7 +43,7 @@ void UIManager::OnTitleUI_Setting() {
   SetInteractable(Title_GameStartBtn.get(), true);
   if (Title_GameStartBtn) Title_GameStartBtn->gameObject().SetActive(true);
   if (game && tables) {
-    const Table_Stage& stage = *tables->StageList->at(static_cast<std::size_t>(game->PlayerStage));
+    const Table_Stage& stage = *TableLookup::At(*tables->StageList, game->PlayerStage, "StageList");
     game->SelectedThema = stage.THEMA;
     game->SelectedStage = game->PlayerStage;
     tables->SampleMapNotTweenSetting(static_cast<ThemaColor>(game->SelectedThema));
@@ -57,7 +66,9 @@ void UIManager::OnClickGameStart() {
   GameManager* game = GameManager::Instance();
   if (!game || !game->CurrentStageData) return;
   const Engine::SaveBatch start;  // the points recharged and the one spent
-  if (game->CurrentStageData->STAGE == 1) {
+  // A stage that cannot be built costs nothing: the build below reports it and goes back to
+  // the title.
+  if (game->CurrentStageData->STAGE == 1 && game->CanBuildSelectedStage()) {
     game->GetActionPointRemainsTime();  // credits the points recharged since the last look
     if (game->Player_Action_Point <= 0) {
       OnClickAP_Panel_Open();
@@ -114,7 +125,7 @@ void UIManager::OnClickNextStage(bool isLeft) {
 void UIManager::RefreshSelection() {
   GameManager* game = GameManager::Instance();
   const TableManager* tables = TableManager::Instance();
-  game->CurrentStageData = tables->StageList->at(static_cast<std::size_t>(game->SelectedStage));
+  game->CurrentStageData = TableLookup::At(*tables->StageList, game->SelectedStage, "StageList");
   if (Title_GameStartBtn) Title_GameStartBtn->gameObject().SetActive(game->PlayerStage >= game->SelectedStage);
   SetText(Title_StageText.get(), ChapterLabel(*game->CurrentStageData));
   RefreshChapterProgress();
@@ -125,6 +136,7 @@ void UIManager::OnClickAP_Panel_Open() {
   SetShown(AP_Panel, true);
   SetText(AP_CurrentAP_Text.get(), GetActionPointText());
   if (game) SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
+  OfferCharging(*this);
   Engine::StopRoutine(*this, chargingRoutine_);
   chargingRoutine_ = Engine::StartRoutine(*this, Co_AP_ChargingCalculater());
 }
@@ -133,6 +145,7 @@ Engine::Routine UIManager::Co_AP_ChargingCalculater() {
   const Engine::WaitForSeconds wait(UpdateTime);
   while (AP_Panel && AP_Panel->activeInHierarchy()) {
     if (GameManager* game = GameManager::Instance()) SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
+    OfferCharging(*this);  // a point recharged up to the maximum takes the offer away
     co_await wait;
   }
 }
@@ -151,6 +164,7 @@ void UIManager::OnClickAP_ChargeingAD() {
     SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
     game->SetPlayerData();
     RefreshTopUI();
+    OfferCharging(*this);
   });
 }
 

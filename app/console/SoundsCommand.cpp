@@ -7,26 +7,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include <memory>
 
 namespace Baltrix::App {
 
 void AddSoundsCommand(Console& console, Session& session) {
-  // The record is read, never cleared, so whoever else reads it still sees every play.
-  auto seen = std::make_shared<std::size_t>(0);
-  console.Add("sounds", "sounds", [&session, seen](const CommandLine& line, Reply& reply) {
+  // Each read takes what was played since the last one, so the record never grows with a run.
+  console.Add("sounds", "sounds", [&session](const CommandLine& line, Reply& reply) {
     ExpectArgs(line, 0, "sounds");
-    const Engine::HeadlessAudioBackend* record = session.world().Service<Engine::AudioService>().headless();
+    Engine::HeadlessAudioBackend* record = session.world().Service<Engine::AudioService>().headless();
     if (!record) throw ConsoleError("sounds needs the headless audio backend");
-    const auto& played = record->played();
-    if (*seen > played.size()) *seen = 0;  // the record was cleared since
+    const Engine::HeadlessAudioBackend::Taken taken = record->TakePlayed();
     Reply sounds = Reply::array();
-    for (std::size_t i = *seen; i < played.size(); ++i)
-      sounds.push_back({{"clip", played[i].clip},
-                        {"volume", ShortestDouble(played[i].volume)},
-                        {"oneShot", played[i].oneShot}});
-    *seen = played.size();
+    for (const Engine::PlayedSound& p : taken.played)
+      sounds.push_back({{"clip", p.clip}, {"volume", ShortestDouble(p.volume)}, {"oneShot", p.oneShot}});
     reply["sounds"] = std::move(sounds);
+    if (taken.dropped > 0) reply["dropped"] = taken.dropped;
   });
 }
 

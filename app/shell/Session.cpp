@@ -18,6 +18,7 @@
 #include "platform/window/WindowPlacement.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/settings/GameSetting.h"
 #include "services/analytics/AppsFlyerController.h"
 #include "services/analytics/FacebookAnalyticsController.h"
 #include "services/analytics/GameAnalyticsController.h"
@@ -147,7 +148,9 @@ Session::Session(const Options& options, QuitSignals& signals)
   scene.get();
   // A player at a window sees notifications on the desktop (and, from the first frame on, feels
   // vibrations on a gamepad: Display); tests keep the record.
-  if (display_ && !display_->offscreen()) world_.Service<Engine::LocalNotifications>().UseDesktopNotifier();
+  if (display_ && !display_->offscreen())
+    world_.Service<Engine::LocalNotifications>().UseDesktopNotifier(NorrikLab::AccountEnvironment::Names());
+  world_.Service<Engine::UrlOpener>().withheldEnvironment = NorrikLab::AccountEnvironment::Names();
   if (mode.headless) world_.Service<Engine::UrlOpener>().program.clear();
   AddCoreCommands(console_, *this);
   AddGameCommands(console_, *this);

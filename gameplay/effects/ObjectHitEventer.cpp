@@ -5,7 +5,9 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/WorldShape.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
@@ -21,9 +23,16 @@ void ObjectHitEventer::Awake() {
   }
 }
 
-void ObjectHitEventer::OnCollisionEnter(const Engine::Collision& collision) {
+void ObjectHitEventer::OnCollisionEnter(const Engine::Collision& collision) { Flash(collision.contacts); }
+
+void ObjectHitEventer::OnTriggerEnter(Engine::Collider& other) {
+  if (const auto* own = gameObject().GetComponent<Engine::Collider>())
+    Flash(Engine::ContactPoints(own->worldShape(), other.worldShape()));
+}
+
+void ObjectHitEventer::Flash(const std::vector<Engine::Vector3>& contacts) {
   if (!RenderMaterial) return;
-  for (const Engine::Vector3& contact : collision.contacts) {
+  for (const Engine::Vector3& contact : contacts) {
     const Engine::Vector3 local = transform().InverseTransformPoint(contact);
     RenderMaterial->SetVector("_HitPosition", {local.x, local.y, local.z, 0});
     hitTime = FlashStart;

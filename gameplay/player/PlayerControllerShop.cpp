@@ -2,6 +2,7 @@
 // ball's purchase state under "BallPurchaseInfo_{INDEX}" (0 owned, n > 0 advertisements to go,
 // absent for a gold ball not bought).
 #include "data/tables/TableManager.h"
+#include "foundation/table/TableLookup.h"
 #include "flow/GameManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "platform/core/GameObject.h"
@@ -16,13 +17,15 @@ namespace {
 std::string PurchaseKey(const Table_Ball& ball) { return "BallPurchaseInfo_" + std::to_string(ball.INDEX); }
 
 const Table_Ball& ShownBall(std::int32_t shopOrderIndex) {
-  return *TableManager::Instance()->BallData_TemplateIndexDictionary.at(shopOrderIndex);
+  return *TableLookup::At(TableManager::Instance()->BallData_TemplateIndexDictionary, shopOrderIndex,
+                          "BallData_TemplateIndexDictionary");
 }
 }  // namespace
 
 void PlayerController::OnPlayerShopSetting() {
   transform().SetPosition(Shop_Position);
-  ShopOrderIndex = TableManager::Instance()->BallData_IndexDictionary.at(GameManager::Instance()->PlayerBallIndex)
+  ShopOrderIndex = TableLookup::At(TableManager::Instance()->BallData_IndexDictionary,
+                                   GameManager::Instance()->PlayerBallIndex, "BallData_IndexDictionary")
                        ->TEMPLATE_INDEX;
   for (std::size_t i = 0; i < PlayerBalls.size(); ++i)
     if (PlayerBalls[i]) PlayerBalls[i]->SetActive(static_cast<std::int32_t>(i) == ShopOrderIndex);

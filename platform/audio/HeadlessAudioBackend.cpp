@@ -1,17 +1,27 @@
 #include "platform/audio/HeadlessAudioBackend.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/RecentRecord.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 
 VoiceId HeadlessAudioBackend::Play(const AudioClip& clip, const PlayRequest& request) {
   played_.push_back({clip.name, request.volume, request.oneShot, request.loop, request.time, request.variant});
+  KeepRecent(played_, dropped_);
   const VoiceId id = next_++;
   voices_[id] = {clip.name, request.volume, VoiceState::Playing};
   return id;
+}
+
+HeadlessAudioBackend::Taken HeadlessAudioBackend::TakePlayed() {
+  Taken taken{std::move(played_), dropped_};
+  played_.clear();
+  dropped_ = 0;
+  return taken;
 }
 
 void HeadlessAudioBackend::Pause(VoiceId voice) {

@@ -1,7 +1,8 @@
 #pragma once
-// The backend without a device: it records every play (clip name, volume, one-shot or not, time)
+// The backend without a device: it records the plays (clip name, volume, one-shot or not, time)
 // and keeps each voice's state, so a test can ask how often a sound played at which volume and
-// whether the music is paused.
+// whether the music is paused. The record keeps the latest plays only (RecentRecord.h);
+// TakePlayed hands over, and forgets, what was recorded since the last take.
 #include "platform/audio/AudioBackend.h"
 
 #include <string>
@@ -36,6 +37,12 @@ class HeadlessAudioBackend : public AudioBackend {
   int CountPlayed(std::string_view clip, float volume) const;
   int CountPlayed(std::string_view clip) const;
   void ClearRecord() { played_.clear(); }
+  // The plays since the last take, and how many older ones the record let go meanwhile.
+  struct Taken {
+    std::vector<PlayedSound> played;
+    std::size_t dropped = 0;
+  };
+  Taken TakePlayed();
 
   VoiceState state(VoiceId voice) const;
   float volume(VoiceId voice) const;
@@ -50,6 +57,7 @@ class HeadlessAudioBackend : public AudioBackend {
     VoiceState state;
   };
   std::vector<PlayedSound> played_;
+  std::size_t dropped_ = 0;  // since the last take
   std::unordered_map<VoiceId, Voice> voices_;
   VoiceId next_ = 1;
   float masterGain_ = 1;

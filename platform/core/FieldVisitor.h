@@ -97,6 +97,12 @@ class SharedAccess {
   virtual void Reset() = 0;
 };
 
+// The values a float field may take, declared with the field: readers of outside values refuse
+// the others.
+struct FloatRange {
+  float min, max;
+};
+
 // Every hook does nothing by default, so a visitor overrides only what it looks at.
 class FieldVisitor {
  public:
@@ -104,6 +110,8 @@ class FieldVisitor {
   virtual void Visit(std::string_view, bool&) {}
   virtual void Visit(std::string_view, std::int32_t&) {}
   virtual void Visit(std::string_view, float&) {}
+  // A float with its range; a visitor that does not check values sees a plain float.
+  virtual void VisitRanged(std::string_view name, float& value, FloatRange) { Visit(name, value); }
   virtual void Visit(std::string_view, double&) {}
   virtual void Visit(std::string_view, std::string&) {}
   virtual void Visit(std::string_view, Vector2&) {}

@@ -189,6 +189,11 @@ class SharedAccessOf final : public SharedAccess {
 
 }  // namespace detail
 
+// A float field that takes only values within `range`.
+inline void Field(FieldVisitor& v, std::string_view name, float& value, FloatRange range) {
+  v.VisitRanged(name, value, range);
+}
+
 template <class T>
 void Field(FieldVisitor& v, std::string_view name, T& value) {
   using namespace detail;

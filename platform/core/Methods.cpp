@@ -96,10 +96,11 @@ Vector3 ToVector3(std::string_view text) {
   for (rest = Trim(rest); !rest.empty(); rest = Trim(rest)) {
     const std::string_view part = rest.substr(0, rest.find(' '));
     rest.remove_prefix(part.size());
-    if (n == 3 || !ParseNumber(part, v[n])) throw MethodError("expected [x,y,z], got " + Quoted(text));
+    if (n == 3 || !ParseNumber(part, v[n]) || !std::isfinite(v[n]))
+      throw MethodError("expected [x,y,z] of finite numbers, got " + Quoted(text));
     ++n;
   }
-  if (n != 3) throw MethodError("expected [x,y,z], got " + Quoted(text));
+  if (n != 3) throw MethodError("expected [x,y,z] of finite numbers, got " + Quoted(text));
   return v;
 }
 

@@ -8,12 +8,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 
 namespace Engine {
 
 namespace {
 // In the grandchild, between fork and exec: only async-signal-safe calls.
-[[noreturn]] void ExecDetached(char* const argv[], int reportFd) {
+[[noreturn]] void ExecDetached(char* const argv[], char* const envp[], int reportFd) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);  // the game blocks its quit signals
@@ -24,10 +25,24 @@ namespace {
     dup2(devNull, STDIN_FILENO);
     dup2(devNull, STDOUT_FILENO);
   }
-  execvp(argv[0], argv);
+  execvpe(argv[0], argv, envp);
   const int err = errno;
   [[maybe_unused]] auto n = ::write(reportFd, &err, sizeof err);
   _exit(127);
+}
+
+// The process's environment less the named variables; the strings stay the environment's own.
+std::vector<char*> EnvironmentWithout(const std::vector<std::string>& withheld) {
+  std::vector<char*> out;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view text(*entry);
+    const std::string_view name = text.substr(0, text.find('='));
+    bool keep = true;
+    for (const std::string& w : withheld) keep = keep && name != w;
+    if (keep) out.push_back(*entry);
+  }
+  out.push_back(nullptr);
+  return out;
 }
 
 bool IsExecutableFile(const std::filesystem::path& p) {
@@ -38,12 +53,13 @@ bool IsExecutableFile(const std::filesystem::path& p) {
 
 // Forks twice so that the program is adopted by init; an exec failure comes back through a
 // close-on-exec pipe, whose end of file means the exec succeeded.
-int StartDetached(const std::vector<std::string>& argv) {
+int StartDetached(const std::vector<std::string>& argv, const std::vector<std::string>& withheld) {
   if (argv.empty() || argv[0].empty()) return EINVAL;
   std::vector<std::string> args = argv;  // execvp wants writable strings
   std::vector<char*> ptrs;
   for (std::string& a : args) ptrs.push_back(a.data());
   ptrs.push_back(nullptr);
+  const std::vector<char*> envp = EnvironmentWithout(withheld);  // made before fork: no allocation after it
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return errno;
   const pid_t child = fork();
@@ -55,7 +71,7 @@ int StartDetached(const std::vector<std::string>& argv) {
   }
   if (child == 0) {
     close(report[0]);
-    if (fork() == 0) ExecDetached(ptrs.data(), report[1]);
+    if (fork() == 0) ExecDetached(ptrs.data(), envp.data(), report[1]);
     _exit(0);
   }
   close(report[1]);

@@ -10,9 +10,10 @@
 
 namespace Engine {
 
-// argv[0] is the program (looked up on PATH when it has no slash). 0 once it runs, else the errno
-// of what failed (ENOENT for a program that is not there).
-int StartDetached(const std::vector<std::string>& argv);
+// argv[0] is the program (looked up on PATH when it has no slash). It gets the game's
+// environment without the variables named in `withheld` (account keys are no business of a
+// browser). 0 once it runs, else the errno of what failed (ENOENT for a program not there).
+int StartDetached(const std::vector<std::string>& argv, const std::vector<std::string>& withheld = {});
 
 // The executable file `program` names: itself when it holds a slash, else the first match in the
 // colon-separated `searchPath` (empty entries, meaning the current folder, are skipped).

@@ -46,7 +46,7 @@ bool UrlOpener::Open(std::string_view url) {
     Debug::Log("link not opened in this mode: " + std::string(url));
     return true;
   }
-  if (const int err = StartDetached({program, std::string(url)}); err != 0) {
+  if (const int err = StartDetached({program, std::string(url)}, withheldEnvironment); err != 0) {
     Debug::LogError("could not start " + program + " for " + std::string(url) + ": " + std::strerror(err));
     return false;
   }

@@ -23,6 +23,8 @@ class UrlOpener : public WorldService {
   bool Open(std::string_view url);
 
   std::string program = "xdg-open";
+  // Environment variables the program does not get (the game's account keys).
+  std::vector<std::string> withheldEnvironment;
   std::vector<std::string> opened;  // accepted links, in order
 };
 

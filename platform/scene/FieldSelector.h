@@ -21,6 +21,9 @@ class FieldSelector final : public FieldVisitor {
   void Visit(std::string_view name, bool& value) override { Plain(name, value); }
   void Visit(std::string_view name, std::int32_t& value) override { Plain(name, value); }
   void Visit(std::string_view name, float& value) override { Plain(name, value); }
+  void VisitRanged(std::string_view name, float& value, FloatRange range) override {
+    Step(name, [&](std::string_view n) { leaf_.VisitRanged(n, value, range); });
+  }
   void Visit(std::string_view name, double& value) override { Plain(name, value); }
   void Visit(std::string_view name, std::string& value) override { Plain(name, value); }
   void Visit(std::string_view name, Vector2& value) override { Plain(name, value); }

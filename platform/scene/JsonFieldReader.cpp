@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -42,14 +43,23 @@ std::string EnumNames(const EnumInfo& info) {
   return names;
 }
 
-// Fills `out` from an array of `n` numbers; false when the value is not one.
+bool InFloatRange(double d) { return std::abs(d) <= std::numeric_limits<float>::max(); }
+
+// Fills `out` from an array of `n` numbers a float holds; false when the value is not one.
 bool FloatArray(const Json& v, std::size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
   for (std::size_t i = 0; i < n; ++i) {
-    if (!v[i].is_number()) return false;
+    if (!v[i].is_number() || !InFloatRange(v[i].get<double>())) return false;
     out[i] = v[i].get<float>();
   }
   return true;
+}
+
+// The text of a number for a message, in its shortest form (100, -1, 1e+39).
+std::string NumberText(double d) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+  return std::string(buf, ec == std::errc() ? end : buf);
 }
 
 }  // namespace
@@ -89,7 +99,17 @@ void JsonFieldReader::Fail(std::string_view name, const std::string& message) co
 
 double JsonFieldReader::Number(std::string_view name, const Json& v) const {
   if (!v.is_number()) Fail(name, "expected a number");
-  return v.get<double>();
+  const double d = v.get<double>();
+  if (!std::isfinite(d)) Fail(name, "expected a finite number");
+  return d;
+}
+
+// An array of numbers is refused for its first item past the float range, by name.
+void JsonFieldReader::CheckFloatItems(std::string_view name, const Json& v) const {
+  if (!v.is_array()) return;
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (v[i].is_number() && !InFloatRange(v[i].get<double>()))
+      Fail(name, "item " + std::to_string(i) + " (" + NumberText(v[i].get<double>()) + ") is out of range for a float");
 }
 
 void JsonFieldReader::Visit(std::string_view name, bool& value) {
@@ -113,7 +133,16 @@ void JsonFieldReader::Visit(std::string_view name, float& value) {
   const Json* v = Take(name);
   if (!v) return;
   const double d = Number(name, *v);
-  if (std::abs(d) > std::numeric_limits<float>::max()) Fail(name, "out of range for a float");
+  if (!InFloatRange(d)) Fail(name, "out of range for a float");
+  value = static_cast<float>(d);
+}
+
+void JsonFieldReader::VisitRanged(std::string_view name, float& value, FloatRange range) {
+  const Json* v = Take(name);
+  if (!v) return;
+  const double d = Number(name, *v);
+  if (d < range.min || d > range.max)
+    Fail(name, "must be from " + NumberText(range.min) + " to " + NumberText(range.max) + ", not " + NumberText(d));
   value = static_cast<float>(d);
 }
 
@@ -130,22 +159,29 @@ void JsonFieldReader::Visit(std::string_view name, std::string& value) {
 
 void JsonFieldReader::Visit(std::string_view name, Vector2& value) {
   const Json* v = Take(name);
-  if (v && !FloatArray(*v, 2, &value.x)) Fail(name, "expected [x,y]");
+  if (!v) return;
+  CheckFloatItems(name, *v);
+  if (!FloatArray(*v, 2, &value.x)) Fail(name, "expected [x,y]");
 }
 
 void JsonFieldReader::Visit(std::string_view name, Vector3& value) {
   const Json* v = Take(name);
-  if (v && !FloatArray(*v, 3, &value.x)) Fail(name, "expected [x,y,z]");
+  if (!v) return;
+  CheckFloatItems(name, *v);
+  if (!FloatArray(*v, 3, &value.x)) Fail(name, "expected [x,y,z]");
 }
 
 void JsonFieldReader::Visit(std::string_view name, Vector4& value) {
   const Json* v = Take(name);
-  if (v && !FloatArray(*v, 4, &value.x)) Fail(name, "expected [x,y,z,w]");
+  if (!v) return;
+  CheckFloatItems(name, *v);
+  if (!FloatArray(*v, 4, &value.x)) Fail(name, "expected [x,y,z,w]");
 }
 
 void JsonFieldReader::Visit(std::string_view name, Quaternion& value) {
   const Json* v = Take(name);
   if (!v) return;
+  CheckFloatItems(name, *v);
   float f[4];
   if (FloatArray(*v, 3, f))
     value = Euler({f[0], f[1], f[2]});
@@ -158,6 +194,7 @@ void JsonFieldReader::Visit(std::string_view name, Quaternion& value) {
 void JsonFieldReader::Visit(std::string_view name, Color& value) {
   const Json* v = Take(name);
   if (!v) return;
+  CheckFloatItems(name, *v);
   float f[4] = {0, 0, 0, 1};
   if (FloatArray(*v, 3, f) || FloatArray(*v, 4, f))
     value = {f[0], f[1], f[2], f[3]};

@@ -43,6 +43,7 @@ class JsonFieldReader final : public FieldVisitor {
   void Visit(std::string_view name, bool& value) override;
   void Visit(std::string_view name, std::int32_t& value) override;
   void Visit(std::string_view name, float& value) override;
+  void VisitRanged(std::string_view name, float& value, FloatRange range) override;
   void Visit(std::string_view name, double& value) override;
   void Visit(std::string_view name, std::string& value) override;
   void Visit(std::string_view name, Vector2& value) override;
@@ -66,6 +67,7 @@ class JsonFieldReader final : public FieldVisitor {
   std::string PathOf(std::string_view name) const;
   [[noreturn]] void Fail(std::string_view name, const std::string& message) const;
   double Number(std::string_view name, const Json& v) const;
+  void CheckFloatItems(std::string_view name, const Json& v) const;
 
   const Context& context_;
   const Json* object_ = nullptr;

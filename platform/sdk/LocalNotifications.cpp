@@ -45,14 +45,14 @@ std::vector<std::string> LocalNotifications::DesktopCommand(const std::string& p
   return {program, "--", notification.title, notification.text};
 }
 
-bool LocalNotifications::UseDesktopNotifier() {
+bool LocalNotifications::UseDesktopNotifier(const std::vector<std::string>& withheld) {
   const auto program = FindOnPath("notify-send");
   if (!program) {
     Debug::Log("notify-send is not on PATH: notifications are only recorded");
     return false;
   }
-  show = [program = program->string()](const LocalNotification& notification) {
-    if (const int err = StartDetached(DesktopCommand(program, notification)); err != 0)
+  show = [program = program->string(), withheld](const LocalNotification& notification) {
+    if (const int err = StartDetached(DesktopCommand(program, notification), withheld); err != 0)
       Debug::LogWarning("could not show a notification on the desktop: " + std::string(std::strerror(err)));
   };
   return true;

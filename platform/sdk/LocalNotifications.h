@@ -33,9 +33,10 @@ class LocalNotifications : public WorldService {
   std::vector<LocalNotification> cancelled;
   std::function<void(const LocalNotification&)> show;
 
-  // Shows due notifications on the desktop through `notify-send` when it is on PATH; false (and
-  // they are only recorded) when it is not.
-  bool UseDesktopNotifier();
+  // Shows due notifications on the desktop through `notify-send` when it is on PATH, started
+  // without the `withheld` environment variables; false (and they are only recorded) when it
+  // is not.
+  bool UseDesktopNotifier(const std::vector<std::string>& withheld = {});
   // The notifier's argument vector: options, then "--" so that no title or text is taken for one.
   static std::vector<std::string> DesktopCommand(const std::string& program, const LocalNotification& notification);
 

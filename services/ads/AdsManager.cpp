@@ -8,6 +8,8 @@
 #include "platform/core/Time.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
 
+#include <algorithm>
+
 namespace NorrikLab {
 
 BALTRIX_REGISTER_COMPONENT(AdsManager)
@@ -196,12 +198,15 @@ void AdsManager::OnInterstitialCallback(const AdCallback& ad) {
   }
 }
 
+// Within the window every 0.1 s; past it the run is reported once and the retries go on ever
+// slower, so a network that comes back brings the rewarded videos back.
 void AdsManager::RetryRewardedAd() {
   mIsRewardVideoFailedTryAgain = true;
-  if (mRewardVideoFailedTime <= SHOW_FAILED_RETRY_LIMIT)
-    Engine::Invoke(*this, "LoadRewardedAd", [this] { LoadRewardedAd(); }, SHOW_FAILED_RETRY_DELAY);
-  else
-    OnRewardVideoTryAgainFailed();
+  if (mRewardVideoFailedTime > SHOW_FAILED_RETRY_LIMIT) {
+    if (mRewardVideoRetryDelay == SHOW_FAILED_RETRY_DELAY) OnRewardVideoTryAgainFailed();
+    mRewardVideoRetryDelay = std::min(mRewardVideoRetryDelay * 2, SHOW_FAILED_RETRY_MAX_DELAY);
+  }
+  Engine::Invoke(*this, "LoadRewardedAd", [this] { LoadRewardedAd(); }, mRewardVideoRetryDelay);
 }
 
 void AdsManager::OnRewardedCallback(const AdCallback& ad) {
@@ -209,6 +214,7 @@ void AdsManager::OnRewardedCallback(const AdCallback& ad) {
     case AdCallbackKind::Loaded:
       Log("Rewarded ad loaded");
       mIsRewardVideoFailedTryAgain = false;
+      mRewardVideoRetryDelay = SHOW_FAILED_RETRY_DELAY;
       return OnRewardVideoLoaded();
     case AdCallbackKind::LoadFailed:
       Log("Rewarded ad failed to load with error code: " + ad.errorCode);
@@ -267,6 +273,7 @@ void AdsManager::Fields(Engine::FieldVisitor& v) {
   Engine::Field(v, "mIsBannerShowing", mIsBannerShowing);
   Engine::Field(v, "mIsRewardVideoFailedTryAgain", mIsRewardVideoFailedTryAgain);
   Engine::Field(v, "mRewardVideoFailedTime", mRewardVideoFailedTime);
+  Engine::Field(v, "mRewardVideoRetryDelay", mRewardVideoRetryDelay);
 }
 
 void AdsManager::Methods(Engine::MethodVisitor& m) {

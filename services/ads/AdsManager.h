@@ -1,7 +1,8 @@
 #pragma once
 // The game's one gateway to advertisements, over the ad-network stand-in: it keeps one
-// interstitial and one rewarded video loaded, retries failed loads (rewarded only within 30 s of
-// real time from the first failure of a run), and turns every network callback into an event.
+// interstitial and one rewarded video loaded, retries failed loads (rewarded every 0.1 s for the
+// first 30 s of real time of a run of failures, then with a back-off doubling up to 10 s, so the
+// ads come back with the network), and turns every network callback into an event.
 // Found or made through Instance(); the game adds its handlers before calling AdsInitialize().
 #include "foundation/singleton/NorrikLab/MonoSingleton.h"
 #include "services/ads/OnAdEvent.h"
@@ -23,6 +24,8 @@ class AdsManager : public MonoSingleton<AdsManager> {
  public:
   static constexpr float SHOW_FAILED_RETRY_DELAY = 0.1f;
   static constexpr float SHOW_FAILED_RETRY_LIMIT = 30.0f;
+  // Past the limit the rewarded retries slow down, doubling their delay up to this.
+  static constexpr float SHOW_FAILED_RETRY_MAX_DELAY = 10.0f;
 
   OnAdEvent OnInterstitialClicked, OnInterstitialDisplayed, OnInterstitialDisplayFailed, OnInterstitialLoaded,
       OnInterstitialHidden, OnInterstitialLoadFailed, OnInterstitialAdRevenuePaid, OnInterstitialNotReady;
@@ -45,6 +48,8 @@ class AdsManager : public MonoSingleton<AdsManager> {
   bool mIsBannerShowing = false;
   bool mIsRewardVideoFailedTryAgain = false;
   float mRewardVideoFailedTime = 0;
+  // The delay before the next rewarded retry; back to SHOW_FAILED_RETRY_DELAY with a load.
+  float mRewardVideoRetryDelay = SHOW_FAILED_RETRY_DELAY;
 
   void AdsInitialize();
   bool IsInterstitialReady();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace NorrikLab {
 
@@ -48,6 +49,8 @@ struct AccountEnvironment {
   static constexpr const char* SdkKey = "BALTRIX_APPLOVIN_SDK_KEY";
   static constexpr const char* AttributionDevKey = "BALTRIX_APPSFLYER_DEV_KEY";
   static constexpr const char* AppIdentifier = "BALTRIX_APP_ID";
+  // All three, for the helper programs the game starts, which must not inherit them.
+  static std::vector<std::string> Names() { return {SdkKey, AttributionDevKey, AppIdentifier}; }
 };
 
 }  // namespace NorrikLab

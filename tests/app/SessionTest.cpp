@@ -3,12 +3,18 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/os/Clock.h"
+#include "platform/os/UrlOpener.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/Sqlite.h"
 #include "tests/platform/prefs/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
 
 using namespace Baltrix::App;
 using nlohmann::json;
@@ -129,4 +135,28 @@ TEST_F(SessionFixture, CommandTableTakesNewCommandsAndContainsTheirErrors) {
   EXPECT_FALSE(session.console().Execute("   # note").has_value());
   const json help = Run(session, "help");
   EXPECT_NE(std::find(help["commands"].begin(), help["commands"].end(), "echo TEXT"), help["commands"].end());
+}
+
+// A browser opened for a link gets the player's environment, never the game's account keys.
+TEST_F(SessionFixture, ALinkOpensWithoutTheAccountKeysInTheBrowsersEnvironment) {
+  const char* keys[] = {"BALTRIX_APPLOVIN_SDK_KEY", "BALTRIX_APPSFLYER_DEV_KEY", "BALTRIX_APP_ID"};
+  for (const char* key : keys) setenv(key, "SECRET-VALUE", 1);
+  setenv("BALTRIX_TEST_KEPT", "kept", 1);
+  const std::filesystem::path browser = tmp.path() / "browser", seen = tmp.path() / "env";
+  std::ofstream(browser) << "#!/bin/sh\nenv > " << seen.string() << ".part && mv " << seen.string() << ".part "
+                         << seen.string() << "\n";
+  std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+  {
+    Session session(options, signals);
+    Engine::UrlOpener& opener = session.world().Service<Engine::UrlOpener>();
+    opener.program = browser.string();  // headless runs only record links
+    ASSERT_TRUE(opener.Open("https://example.com/"));
+  }
+  for (int i = 0; i < 500 && !std::filesystem::exists(seen); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::string env = ReadFile(seen);
+  for (const char* key : keys) unsetenv(key);
+  unsetenv("BALTRIX_TEST_KEPT");
+  EXPECT_NE(env.find("BALTRIX_TEST_KEPT=kept"), std::string::npos);
+  for (const char* key : keys) EXPECT_EQ(env.find(key), std::string::npos) << key;
+  EXPECT_EQ(env.find("SECRET-VALUE"), std::string::npos);
 }

@@ -1,5 +1,6 @@
 // The eight advertisement events the game manager listens to complete a pending request with
-// their outcome; every other event leaves it pending, and an event while idle runs nothing.
+// their outcome (a load failure only a request of its own kind); every other event leaves it
+// pending, and an event while idle runs nothing.
 #include "GameScene.h"
 
 namespace Baltrix::testing {
@@ -12,29 +13,36 @@ TEST_F(GameScene, EachSubscribedEventCompletesAPendingRequestWithItsOutcome) {
   Start();
   AdsManager& ads = *AdsManager::Instance();
   enum Outcome { Success, Failure, Pending };
+  constexpr ADTYPE Rewarded = ADTYPE::RewardedVidio, Interstitial = ADTYPE::InterstitialVidio;
   struct Case {
     const char* name;
     OnAdEvent AdsManager::*event;
+    ADTYPE requested;
     Outcome outcome;
   };
   const Case cases[] = {
-      {"OnInterstitialLoaded", &AdsManager::OnInterstitialLoaded, Success},
-      {"OnRewardVideoLoaded", &AdsManager::OnRewardVideoLoaded, Success},
-      {"OnBannerLoaded", &AdsManager::OnBannerLoaded, Success},
-      {"OnInterstitialHidden", &AdsManager::OnInterstitialHidden, Success},
-      {"OnRewardVideoHidden (closed early, no reward)", &AdsManager::OnRewardVideoHidden, Success},
-      {"OnInterstitialLoadFailed", &AdsManager::OnInterstitialLoadFailed, Failure},
-      {"OnRewardVideoLoadFailed", &AdsManager::OnRewardVideoLoadFailed, Failure},
-      {"OnBannerLoadFailed", &AdsManager::OnBannerLoadFailed, Failure},
-      {"OnRewardVideoAdReceivedReward", &AdsManager::OnRewardVideoAdReceivedReward, Pending},
-      {"OnRewardVideoDisplayed", &AdsManager::OnRewardVideoDisplayed, Pending},
-      {"OnRewardVideoDisplayFailed", &AdsManager::OnRewardVideoDisplayFailed, Pending},
-      {"OnInterstitialDisplayFailed", &AdsManager::OnInterstitialDisplayFailed, Pending},
-      {"OnInterstitialNotReady", &AdsManager::OnInterstitialNotReady, Pending},
+      {"OnInterstitialLoaded", &AdsManager::OnInterstitialLoaded, Rewarded, Success},
+      {"OnRewardVideoLoaded", &AdsManager::OnRewardVideoLoaded, Rewarded, Success},
+      {"OnBannerLoaded", &AdsManager::OnBannerLoaded, Rewarded, Success},
+      {"OnInterstitialHidden", &AdsManager::OnInterstitialHidden, Interstitial, Success},
+      {"OnRewardVideoHidden (closed early, no reward)", &AdsManager::OnRewardVideoHidden, Rewarded, Success},
+      {"OnInterstitialLoadFailed", &AdsManager::OnInterstitialLoadFailed, Interstitial, Failure},
+      {"OnRewardVideoLoadFailed", &AdsManager::OnRewardVideoLoadFailed, Rewarded, Failure},
+      {"OnBannerLoadFailed", &AdsManager::OnBannerLoadFailed, ADTYPE::Banner, Failure},
+      // A background reload of another kind failing leaves the request alone.
+      {"OnInterstitialLoadFailed while a rewarded video plays", &AdsManager::OnInterstitialLoadFailed, Rewarded, Pending},
+      {"OnBannerLoadFailed while a rewarded video plays", &AdsManager::OnBannerLoadFailed, Rewarded, Pending},
+      {"OnRewardVideoLoadFailed while an interstitial plays", &AdsManager::OnRewardVideoLoadFailed, Interstitial, Pending},
+      {"OnRewardVideoAdReceivedReward", &AdsManager::OnRewardVideoAdReceivedReward, Rewarded, Pending},
+      {"OnRewardVideoDisplayed", &AdsManager::OnRewardVideoDisplayed, Rewarded, Pending},
+      {"OnRewardVideoDisplayFailed", &AdsManager::OnRewardVideoDisplayFailed, Rewarded, Pending},
+      {"OnInterstitialDisplayFailed", &AdsManager::OnInterstitialDisplayFailed, Interstitial, Pending},
+      {"OnInterstitialNotReady", &AdsManager::OnInterstitialNotReady, Interstitial, Pending},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int successes = 0, failures = 0;
+    game().adtype = c.requested;
     game().AD_CALLBACK_SUCCESS = [&] { ++successes; };
     game().AD_CALLBACK_FAIL = [&] { ++failures; };
     (ads.*c.event)();

@@ -2,7 +2,9 @@
 // cannot be built, and the end of a round.
 #include "GameScene.h"
 
+#include "gameplay/obstacles/BulletController.h"
 #include "platform/render/MeshFilter.h"
+#include "ui/UIManager.h"
 
 #include <cmath>
 
@@ -100,6 +102,28 @@ TEST_F(GameScene, TheBallStartsAtBallHeightOnTheLastStartPointOrAtTheOrigin) {
   }
 }
 
+// The merged floor and decoration are pictures only: a shot down the centre lane, over the
+// stage's origin, flies on across the floor.
+TEST_F(GameScene, ABulletCrossesTheMergedFloorAndDecoration) {
+  Start();
+  StageData& layout = tables().MapData.StageDeployList[0];
+  layout.ObjectDeployList.clear();
+  for (float z : {-2.0f, 0.0f, 2.0f}) layout.ObjectDeployList.push_back({"Floor_Tile", {0, 0, z}, {0, 0, 0}, {1, 1, 1}});
+  layout.ObstacleDeployList.clear();
+  layout.TrackObstacle_DeployList.clear();
+  layout.TrackWall_DeployList.clear();
+  game().SelectedStage = 0;
+  game().OnGameStartSetting();
+  Steps(1);
+  BulletController* bullet = PoolManager::Instance()->GetPooledProjectile(tables().Template_EnemyBullet.get(), {0, 0.65f, -3});
+  ASSERT_NE(bullet, nullptr);
+  bullet->transform().SetEulerAngles({0, 0, 0});
+  bullet->OnStartMove();
+  Steps(60);
+  EXPECT_TRUE(bullet->MoveSwitch);
+  EXPECT_GT(bullet->transform().position().z, 3);
+}
+
 TEST_F(GameScene, ALayoutThatCannotBeBuiltIsReportedAndLeadsBackToTheTitle) {
   struct Case {
     const char* what;
@@ -125,6 +149,24 @@ TEST_F(GameScene, ALayoutThatCannotBeBuiltIsReportedAndLeadsBackToTheTitle) {
     EXPECT_EQ(game().Trf_MapParent->childCount(), 0);
     EXPECT_TRUE(tables().SampleMapGroup->gameObject().activeSelf());
     EXPECT_FALSE(BallShown());
+    NewWorld();
+  }
+}
+
+// The start button pays a chapter's entry only for a stage that can be built.
+TEST_F(GameScene, AStartThatCannotBuildItsStageCostsNoActionPoint) {
+  for (const bool spoiled : {false, true}) {  // the log is the whole test's
+    SCOPED_TRACE(spoiled ? "unknown template" : "intact layout");
+    Start();
+    if (spoiled) tables().MapData.StageDeployList[0].ObjectDeployList[1].Name = "Wall_Wobbly";
+    game().Player_Action_Point = 3;
+    ASSERT_EQ(game().CurrentStageData->STAGE, 1);
+    ASSERT_EQ(game().SelectedStage, 0);
+    UIManager::Instance()->OnClickGameStart();
+    EXPECT_EQ(game().Player_Action_Point, spoiled ? 3 : 2);
+    EXPECT_EQ(game().IsPlaying, !spoiled);
+    EXPECT_EQ(log().Contains("stage 0 names the unknown template", Engine::LogLevel::Error), spoiled);
+    EXPECT_EQ(UIManager::Instance()->Title_Panel->activeSelf(), spoiled) << "back on the title";
     NewWorld();
   }
 }

@@ -1,6 +1,7 @@
-// The ad manager over the simulated network: start-up, readiness, the retry rules (rewarded only
-// within 30 s of real time from the first failure, interstitial without end), the banner and the
-// order of the close events. The network answers one frame after each load.
+// The ad manager over the simulated network: start-up, readiness, the retry rules (rewarded every
+// 0.1 s within 30 s of real time from the first failure, then slower but without end;
+// interstitial without end), the banner and the order of the close events. The network answers
+// one frame after each load.
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -124,20 +125,18 @@ struct RetryCase {
   const char* name;
   float failFor;       // seconds of failing loads from the start
   float failAgainFor;  // after a success, a failed show starts a new run of this long; 0: none
-  bool triesAgainFailed;
 };
 
 TEST_F(AdsManagerTest, RewardedFailuresRetryEveryTenthOfASecondForThirtySecondsOfRealTime) {
   const RetryCase cases[] = {
-      {"failing for 35 s gives up", 35, 0, true},
-      {"failing for 25 s keeps trying", 25, 0, false},
-      {"a success at 20 s resets the window", 20, 20, false},
+      {"failing for 25 s keeps trying", 25, 0},
+      {"a success at 20 s resets the window", 20, 20},
   };
   for (const RetryCase& c : cases) {
     SCOPED_TRACE(c.name);
     Rig rig(Mode::LoadFail);
-    int gaveUp = 0;
-    rig.ads->OnRewardVideoTryAgainFailed += [&] { ++gaveUp; };
+    int reported = 0;
+    rig.ads->OnRewardVideoTryAgainFailed += [&] { ++reported; };
     rig.Run(c.failFor);
     if (c.failAgainFor > 0) {
       rig.network().mode = Mode::Fill;
@@ -150,14 +149,35 @@ TEST_F(AdsManagerTest, RewardedFailuresRetryEveryTenthOfASecondForThirtySecondsO
     }
     const int loads = rig.Logged("Load Rewarded Ad");
     rig.Run(1);
-    const int lastSecond = rig.Logged("Load Rewarded Ad") - loads;
-    EXPECT_EQ(gaveUp, c.triesAgainFailed ? 1 : 0);
-    if (c.triesAgainFailed) {
-      EXPECT_EQ(lastSecond, 0) << "retries stopped";
-    } else {
-      EXPECT_GE(lastSecond, 8) << "about ten a second";
-    }
+    EXPECT_EQ(reported, 0);
+    EXPECT_GE(rig.Logged("Load Rewarded Ad") - loads, 8) << "about ten a second";
   }
+}
+
+// A network down for minutes must not take the rewarded videos away for the rest of the run.
+TEST_F(AdsManagerTest, RewardedFailuresPastThirtySecondsSlowDownAndRecoverWithTheNetwork) {
+  Rig rig(Mode::LoadFail);
+  int reported = 0;
+  rig.ads->OnRewardVideoTryAgainFailed += [&] { ++reported; };
+  rig.Run(90);
+  EXPECT_EQ(reported, 1) << "a run past the window is reported once";
+  const int loads = rig.Logged("Load Rewarded Ad");
+  rig.Run(40);
+  const int slowLoads = rig.Logged("Load Rewarded Ad") - loads;
+  EXPECT_GE(slowLoads, 3) << "still trying";
+  EXPECT_LE(slowLoads, 5) << "about one every " << AdsManager::SHOW_FAILED_RETRY_MAX_DELAY << " s";
+  rig.network().mode = Mode::Fill;
+  rig.Run(AdsManager::SHOW_FAILED_RETRY_MAX_DELAY + 0.5f);
+  EXPECT_TRUE(rig.ads->IsRewardedAdReady()) << "back with the network";
+  // The next run of failures starts over at a tenth of a second.
+  rig.network().mode = Mode::ShowFail;
+  rig.ads->ShowRewardedAd();
+  rig.Run(0.05f);
+  rig.network().mode = Mode::LoadFail;
+  const int before = rig.Logged("Load Rewarded Ad");
+  rig.Run(1);
+  EXPECT_GE(rig.Logged("Load Rewarded Ad") - before, 8);
+  EXPECT_EQ(reported, 1);
 }
 
 TEST_F(AdsManagerTest, InterstitialFailuresRetryWithoutEnd) {

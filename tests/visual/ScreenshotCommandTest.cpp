@@ -33,4 +33,12 @@ TEST_F(OffscreenGame, ScreenshotWritesThePortraitFrame) {
   EXPECT_NE(run.out.find("cannot write"), std::string::npos) << "a folder that is not there is an error: " << run.out;
 }
 
+// A full disk is an error too, never a success with an empty file.
+TEST_F(OffscreenGame, AScreenshotOnAFullDiskIsAnError) {
+  const BaltrixRun run = Run("frames 2\nscreenshot /dev/full\nquit\n");
+  if (run.err.find("cannot open a window") != std::string::npos) GTEST_SKIP() << "no GL context here: " << run.err;
+  EXPECT_NE(run.out.find(R"({"ok":false,"error":"cannot write /dev/full: No space left on device"})"), std::string::npos)
+      << run.out;
+}
+
 }  // namespace

@@ -3,7 +3,12 @@
 #include "tests/gameplay/player/BallWorld.h"
 
 #include "gameplay/obstacles/ObstacleController_Bomb.h"
+#include "gameplay/effects/ObjectHitEventer.h"
 #include "gameplay/obstacles/ObstacleController_Item.h"
+#include "platform/render/Material.h"
+#include "platform/scene/AssetsDir.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/TemplateLibrary.h"
 
 
 namespace Baltrix::testing {
@@ -221,6 +226,25 @@ TEST_F(BallContact, UnprotectedBallDiesOnALethalWall) {
   ASSERT_TRUE(StepUntil([&] { return Ended(); }));
   EXPECT_EQ(Played(SoundType::DEAD_WALL), 1);
   EXPECT_EQ(Played(SoundType::EXPLOSION), 1);
+}
+
+// The shipped lethal wall flashes where the ball touches it, in its model's own space.
+TEST_F(BallContact, TheLethalWallFlashesWhereTheBallHitsIt) {
+  auto& library = world().Service<Engine::TemplateLibrary>();
+  library.LoadDirectory(Engine::FindAssetsDir() / "templates");
+  Engine::GameObject& wall = Engine::Instantiate(library.Get("DeadWall"));
+  wall.transform().SetPosition({0, 0, 3});
+  const auto* flash = wall.GetComponentInChildren<ObjectHitEventer>();
+  ASSERT_NE(flash, nullptr);
+  const Engine::Material& material = *flash->RenderMaterial;
+  Moving(BallType::DEFAULT);
+  ASSERT_TRUE(StepUntil([&] { return Played(SoundType::DEAD_WALL) > 0; }));
+  // Contacts come before the frame's update, which already fades the flash by one frame.
+  EXPECT_NEAR(material.GetFloat("_HitTime"), 500 - 1000 * Frame, 1e-3f);
+  const Engine::Vector4 at = material.GetVector("_HitPosition");
+  EXPECT_TRUE(Near({at.x, at.y, at.z}, {0, 0, -0.5f})) << at.x << " " << at.y << " " << at.z;
+  Steps(14);
+  EXPECT_NEAR(material.GetFloat("_HitTime"), 250, 1e-3f);
 }
 
 TEST_F(BallContact, DestinationEndsTheRoundWithVictoryOnItsCentre) {

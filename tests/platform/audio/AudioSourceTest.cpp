@@ -2,6 +2,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/RecentRecord.h"
 #include "platform/core/World.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,25 @@ TEST_F(AudioWorld, EveryPlayIsRecordedWithItsVolume) {
   EXPECT_TRUE(second.oneShot);
   EXPECT_EQ(second.time, 0.5);
   EXPECT_FALSE(sfx.isPlaying()) << "one-shots are not the source's clip";
+}
+
+// A headless run records its sounds for hours: the record keeps the latest plays, and a take
+// hands over those since the last one with the count of the ones let go.
+TEST_F(AudioWorld, TheRecordKeepsTheLatestPlaysAndATakeEmptiesIt) {
+  AudioSource& sfx = Source("Audio_SFX");
+  sfx.PlayOneShot(bounce);
+  HeadlessAudioBackend::Taken taken = record().TakePlayed();
+  EXPECT_EQ(taken.played.size(), 1u);
+  EXPECT_EQ(taken.dropped, 0u);
+  EXPECT_TRUE(record().played().empty());
+  const std::size_t plays = 10 * kRecentRecordLimit;
+  for (std::size_t i = 0; i < plays; ++i) sfx.PlayOneShot(bounce, i == plays - 1 ? 0.5f : 1.0f);
+  EXPECT_LT(record().played().size(), 2 * kRecentRecordLimit);
+  taken = record().TakePlayed();
+  EXPECT_GE(taken.played.size(), kRecentRecordLimit);
+  EXPECT_EQ(taken.played.size() + taken.dropped, plays);
+  EXPECT_EQ(taken.played.back().volume, 0.5f) << "the latest play is kept";
+  EXPECT_EQ(record().TakePlayed().played.size(), 0u);
 }
 
 TEST_F(AudioWorld, MusicPausesResumesLoopsAndRunsOnRealTime) {

@@ -66,6 +66,10 @@ TEST(ErrorMessageTest, BadTemplatesNameFileAndPathAndLeaveNothing) {
        "T.json: /components/0/Scores/1: expected an integer"},
       {R"({"name": "T", "components": [{"type": "Turret", "Cache": {}}]})",
        "T.json: /components/0/Cache: cannot be given as text (a dictionary, set or callback)"},
+      {R"({"name": "T", "components": [{"type": "Turret", "Rate": -0.5}]})",
+       "T.json: /components/0/Rate: must be from 0 to 10, not -0.5"},
+      {R"({"name": "T", "components": [{"type": "Turret", "Offset": [0, 1e39, 0]}]})",
+       "T.json: /components/0/Offset: item 1 (1e+39) is out of range for a float"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.text);

@@ -84,6 +84,8 @@ TEST_F(InspectorTest, SetParsesTheSameFormsAndGetReadsThemBack) {
       {"Turret.Scores.0", "9", "[9,8]"},
       {"Turret.Scores", "[1, 2, 3]", "[1,2,3]"},
       {"Turret.Empty", "null", "null"},
+      {"Turret.Rate", "10", "10.0"},
+      {"Turret.Rate", "0", "0.0"},
   };
   for (const Case& c : cases) {
     inspector.Set(c.path, c.value);
@@ -145,7 +147,15 @@ TEST_F(InspectorTest, FaultsSayWhatIsWrong) {
       {"call", "Turret.AddShots", "two", "Turret.AddShots expected an integer, got 'two'"},
       {"call", "Turret.Fire", "now", "Turret.Fire takes no argument, got 'now'"},
       {"call", "Turret.SetArmed", "yes", "Turret.SetArmed expected true or false, got 'yes'"},
-      {"call", "Turret.Shift", "[1,2]", "Turret.Shift expected [x,y,z], got '[1,2]'"},
+      {"call", "Turret.Shift", "[1,2]", "Turret.Shift expected [x,y,z] of finite numbers, got '[1,2]'"},
+      // Numbers past what a float holds, infinities and times running backwards are refused.
+      {"set", "Turret.Offset", "[1e39, 0, 0]", "Turret.Offset: item 0 (1e+39) is out of range for a float"},
+      {"set", "Turret.BulletSpeed", "-1e39", "Turret.BulletSpeed: out of range for a float"},
+      {"set", "Turret.Rate", "-1", "Turret.Rate: must be from 0 to 10, not -1"},
+      {"set", "Turret.Rate", "10.5", "Turret.Rate: must be from 0 to 10, not 10.5"},
+      {"call", "Turret.Shift", "inf 0 0", "Turret.Shift expected [x,y,z] of finite numbers, got 'inf 0 0'"},
+      {"call", "Turret.Shift", "[0, 1e39, 0]", "Turret.Shift expected [x,y,z] of finite numbers, got '[0, 1e39, 0]'"},
+      {"call", "Turret.Scaled", "nan", "Turret.Scaled expected a number, got 'nan'"},
       {"call", "Turret.NextColour", "RED", "Turret.NextColour expected one of BLUE, GREEN, got 'RED'"},
   };
   for (const auto& c : cases) {
@@ -162,6 +172,8 @@ TEST_F(InspectorTest, FaultsSayWhatIsWrong) {
   }
   // Nothing was changed by the refused sets.
   EXPECT_EQ(turret->BulletSpeed, 2.5f);
+  EXPECT_EQ(turret->Rate, 1.0f);
+  EXPECT_EQ(inspector.Get("Turret.Offset"), "[1.0,2.0,3.0]");
   EXPECT_EQ(turret->Patterns.at(0).Shots, 3);
   EXPECT_EQ(inspector.Get("Turret.Parts"), "[\"Barrel\",null]");
   ExpectError([&] { inspector.Reference("Turret.Shots"); }, "Turret.Shots is not a reference field");

@@ -61,6 +61,7 @@ class Turret : public Engine::Component {
   std::unordered_map<std::string, int> Cache;
   std::shared_ptr<std::vector<std::int32_t>> Scores = std::make_shared<std::vector<std::int32_t>>();
   std::shared_ptr<Pattern> Empty;
+  float Rate = 1;  // 0 to 10
 
   // What the creation step saw.
   float awakeSpeed = -1;
@@ -84,6 +85,7 @@ class Turret : public Engine::Component {
     Field(v, "Cache", Cache);
     Field(v, "Scores", Scores);
     Field(v, "Empty", Empty);
+    Field(v, "Rate", Rate, Engine::FloatRange{0, 10});
   }
   void Methods(Engine::MethodVisitor& v) override {
     using Engine::Method;

@@ -1,6 +1,7 @@
 // A world's vibrator on the recording backend: pulses pass through as asked, patterns play on
 // real time with the phone vibrator's meaning, and a new request or a cancel ends a pattern.
 #include "platform/core/Log.h"
+#include "platform/core/RecentRecord.h"
 #include "platform/core/World.h"
 #include "platform/sdk/HeadlessVibrationBackend.h"
 #include "platform/sdk/Vibrator.h"
@@ -30,6 +31,14 @@ TEST_F(VibratorTest, PulsesPassThroughAndNothingClaimsAVibrator) {
   for (std::int64_t ms : {20LL, 0LL, -5LL, 5000000000LL}) vibrator().Vibrate(ms);
   EXPECT_EQ(calls(), (std::vector<VibrationCall>{{Pulse, 20}, {Pulse, 0}, {Pulse, -5}, {Pulse, 5000000000}}));
   EXPECT_FALSE(vibrator().HasVibrator());
+}
+
+TEST_F(VibratorTest, TheRecordKeepsTheLatestCallsOnly) {
+  const std::int64_t pulses = 10 * kRecentRecordLimit;
+  for (std::int64_t ms = 1; ms <= pulses; ++ms) vibrator().Vibrate(ms);
+  EXPECT_LT(calls().size(), 2 * kRecentRecordLimit);
+  EXPECT_EQ(calls().size() + vibrator().headless()->dropped, static_cast<std::size_t>(pulses));
+  EXPECT_EQ(calls().back(), (VibrationCall{Pulse, pulses}));
 }
 
 TEST_F(VibratorTest, PatternsPlayOffThenOnAndRepeatFromTheirIndex) {
