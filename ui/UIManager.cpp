@@ -170,6 +170,9 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   Field(v, "SResult_BestTxt", SResult_BestTxt);
   Field(v, "CResult_BestTxt", CResult_BestTxt);
   Field(v, "SResult_NewBest", SResult_NewBest);
+  Field(v, "Title_WatchBtn", Title_WatchBtn);
+  Field(v, "SResult_WatchBtn", SResult_WatchBtn);
+  Field(v, "CResult_WatchBtn", CResult_WatchBtn);
   Field(v, "CResult_NewBest", CResult_NewBest);
   Field(v, "Title_StageDots", Title_StageDots);
   Field(v, "Title_LockTxt", Title_LockTxt);
@@ -210,6 +213,7 @@ void UIManager::Methods(Engine::MethodVisitor& m) {
   using Engine::Method;
   using U = UIManager;
   Method(m, "AllPanelDisactive", &U::AllPanelDisactive);
+  Method(m, "OnClickWatchReplay", &U::OnClickWatchReplay);
   Method(m, "RefreshTopUI", &U::RefreshTopUI);
   Method(m, "GetCommaText", &U::GetCommaText);
   Method(m, "GetActionPointText", &U::GetActionPointText);

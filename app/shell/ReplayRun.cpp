@@ -2,7 +2,9 @@
 
 #include "app/shell/Session.h"
 #include "flow/replay/ReplayService.h"
+#include "app/shell/Options.h"
 #include "platform/core/Log.h"
+#include "platform/os/DetachedProcess.h"
 #include "ui/ReplayControls.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -92,6 +95,29 @@ void Watch(Session& session, ReplayService& replay, std::int32_t stage) {
 }
 
 }  // namespace
+
+void WatchInReplayRun(Session& session, const Options& options, const Replay& replay) {
+  const fs::path folder = session.dataDir() / "replays";
+  const fs::path file = folder / (std::to_string(replay.stage) + ".json");
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << replay.ToJson() << '\n';
+  out.close();
+  if (!out) {
+    Engine::Debug::LogError("cannot write the replay to watch to " + file.string());
+    return;
+  }
+  Engine::Debug::Log("replay to watch: " + file.string());
+  if (!session.display() || session.display()->offscreen()) return;
+  std::error_code exeError;
+  const fs::path self = fs::read_symlink("/proc/self/exe", exeError);
+  std::vector<std::string> argv{exeError ? "baltrix" : self.string(), "--replay", file.string()};
+  if (!options.assetsDir.empty()) argv.insert(argv.end(), {"--assets", options.assetsDir});
+  if (!options.layouts.empty()) argv.insert(argv.end(), {"--layouts", options.layouts});
+  if (const int err = Engine::StartDetached(argv); err != 0)
+    Engine::Debug::LogError(std::string("cannot start the replay: ") + std::strerror(err));
+}
 
 int RunReplay(Session& session, const std::string& file) {
   ReplayService& replay = session.world().Service<ReplayService>();

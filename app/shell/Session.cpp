@@ -3,6 +3,7 @@
 #include "app/console/CoreCommands.h"
 #include "app/console/GameCommands.h"
 #include "app/shell/RunMode.h"
+#include "flow/replay/ReplayService.h"
 #include "app/shell/StageJump.h"
 #include "app/shell/StartScene.h"
 #include "platform/core/Application.h"
@@ -160,6 +161,7 @@ Session::Session(const Options& options, QuitSignals& signals)
     script_->whileWaiting = [this] { display_->Refresh(); };
   }
   AddServiceObjects(world_, options, display_ && !display_->offscreen());
+  world_.Service<ReplayService>().onWatch = [this, options](const Replay& replay) { WatchInReplayRun(*this, options, replay); };
   if (Baltrix::UIManager* ui = Baltrix::UIManager::Instance()) ui->DebugOperations = options.debug;
   if (options.stage) world_.CreateGameObject("StageJump").AddComponent<StageJump>().stage = *options.stage;
 }

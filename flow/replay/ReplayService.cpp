@@ -10,6 +10,7 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/tracks/TrackController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "ui/UIManager.h"
@@ -114,6 +115,11 @@ Replay ReplayService::Finished() const {
   for (const ReplayInput& i : r.inputs)
     r.launches += i.kind == ReplayInputKind::Release && (i.heading.x != 0 || i.heading.y != 0);
   return r;
+}
+
+void ReplayService::Watch(const Replay& replay) {
+  if (onWatch) onWatch(replay);
+  else Engine::Debug::LogWarning("a replay to watch, but nothing here plays it");
 }
 
 void ReplayService::OnRoundEnd(bool victory, std::int32_t gold) {

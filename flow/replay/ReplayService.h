@@ -35,6 +35,10 @@ class ReplayService : public Engine::WorldService {
   void OnRoundEnd(bool victory, std::int32_t gold);
   std::function<void(const Replay&)> onRecorded;
 
+  // The player asked to watch a replay: the run of the game hands it to a replay run of its own.
+  void Watch(const Replay& replay);
+  std::function<void(const Replay&)> onWatch;
+
   // Builds the replay's stage now and plays it from the next frame. Throws ReplayError when it
   // cannot be played here: another game version, a stage this game lacks or that has changed.
   void Play(const Replay& replay);

@@ -13,12 +13,16 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 "$bin" --headless --seed 7 --data-dir "$tmp/data" --script "$here/record_two_stages.txt" >"$tmp/out" 2>"$tmp/log" ||
   fail "the attempt: $(cat "$tmp/log")"
-[ "$(tail -n 1 "$tmp/out")" = '{"ok":true,"value":true}' ] || fail "stage 34 was not won: $(cat "$tmp/out")"
+grep -qx '{"ok":true,"value":true}' "$tmp/out" || fail "stage 34 was not won: $(cat "$tmp/out")"
+# The result's WATCH button hands the best clear to a replay run (headless: the file only).
+[ "$(tail -n 1 "$tmp/out")" = '{"ok":true,"pressed":"WatchBtn"}' ] || fail "no WATCH on the result: $(tail -n 1 "$tmp/out")"
+[ -s "$tmp/data/replays/34.json" ] || fail "WATCH wrote no replay"
 
 # A later run of the game still has it: the best clear of stage 34.
 echo "replay 34 export $tmp/kept.json" | "$bin" --headless --data-dir "$tmp/data" --script - >"$tmp/out" 2>>"$tmp/log" || true
 grep -q '"result":"clear"' "$tmp/out" || fail "no best replay after a restart: $(cat "$tmp/out")"
 grep -q '"launches":2' "$tmp/out" || fail "the best replay lost a launch: $(cat "$tmp/out")"
+cmp -s <(tr -d '\n' <"$tmp/kept.json") <(tr -d '\n' <"$tmp/data/replays/34.json") || fail "WATCH and the kept replay differ"
 mkdir "$tmp/elsewhere"
 mv "$tmp/kept.json" "$tmp/elsewhere/34.json"
 rm -rf "$tmp/data"
