@@ -1,6 +1,7 @@
 // GameManager: the end of a round, revive, vibration and the advertisement requests.
 #include "flow/GameHooks.h"
 #include "flow/GameManager.h"
+#include "flow/replay/ReplayService.h"
 #include "gameplay/player/PlayerController.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleEffect.h"
@@ -22,6 +23,7 @@ Engine::ParticleEffect* FinishEffect() {
 
 void GameManager::OnGameEnd() {
   IsPlaying = false;
+  world().Service<ReplayService>().OnRoundEnd(IsVictory, AcquireGold);
   if (IsVictory)
     if (Engine::ParticleEffect* finish = FinishEffect()) {
       finish->gameObject().SetActive(true);
@@ -53,6 +55,7 @@ Engine::Routine GameManager::Co_GameEndingRoutine() {
 }
 
 void GameManager::OnPlayerRevive() {
+  world().Service<ReplayService>().OnRevive();
   ReviveCount += 1;
   if (PlayerController* ball = PlayerController::Instance()) ball->OnPlayerRevive();
   IsPlaying = true;

@@ -2,6 +2,7 @@
 #include "data/tables/TableManager.h"
 #include "flow/GameHooks.h"
 #include "flow/GameManager.h"
+#include "flow/replay/ReplayService.h"
 #include "flow/SoundManager.h"
 #include "gameplay/obstacles/ObstacleController.h"
 #include "gameplay/player/PlayerController.h"
@@ -149,6 +150,7 @@ void GameManager::OnGameStartSetting() {
     ball->transform().SetPosition(StartPosition);
     ball->OnPlayerSetting(PlayerBallIndex);
   }
+  world().Service<ReplayService>().OnStageBuilt(SelectedStage, PlayerBallIndex);
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->OnPlayStageMusic(thema);
     sound->OnPlaySFX_Sound(SoundType::GAME_START);

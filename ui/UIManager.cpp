@@ -205,12 +205,16 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   BALTRIX_FIELD(v, UpdateTime);
   BALTRIX_FIELD(v, ResultReward);
   BALTRIX_FIELD(v, DebugOperations);
+  BALTRIX_FIELD(v, Title_WatchBtn);
+  BALTRIX_FIELD(v, SResult_WatchBtn);
+  BALTRIX_FIELD(v, CResult_WatchBtn);
 }
 
 void UIManager::Methods(Engine::MethodVisitor& m) {
   using Engine::Method;
   using U = UIManager;
   Method(m, "AllPanelDisactive", &U::AllPanelDisactive);
+  Method(m, "OnClickWatchReplay", &U::OnClickWatchReplay);
   Method(m, "RefreshTopUI", &U::RefreshTopUI);
   Method(m, "GetCommaText", &U::GetCommaText);
   Method(m, "GetActionPointText", &U::GetActionPointText);

@@ -107,6 +107,11 @@ class UIManager : public MonoSingleton<UIManager> {
   Engine::Color DotClearedColor{1, 0.78f, 0.24f, 1};
   Engine::Color DotCurrentColor{1, 1, 1, 1};
   Engine::Color DotLockedColor{0.23f, 0.3f, 0.52f, 1};
+  // WATCH: the stage's best clear played again, on the results and for the chapter on the title
+  // (its latest stage with one); hidden where there is none.
+  Obj Title_WatchBtn;
+  Obj SResult_WatchBtn;
+  Obj CResult_WatchBtn;
   // The ending after the campaign's last stage: totals and credits over the title.
   Obj End_Panel;
   R<Engine::Text> End_TotalsTxt;
@@ -204,6 +209,7 @@ class UIManager : public MonoSingleton<UIManager> {
   // HOME in play asks first: going home gives up the chapter (its stages start over and entering
   // it again costs an action point).
   void OnClickPause_AskGoHome();
+  void OnClickWatchReplay();
   void OnClickConfirm_Yes();
   void OnClickConfirm_No();
   // Shown only where it costs nothing: in play, past a chapter's first stage.
@@ -228,6 +234,9 @@ class UIManager : public MonoSingleton<UIManager> {
   // Where the player is.
   std::string StageLabel(std::int32_t stage) const;
   void RefreshChapterProgress();
+  // The stage WATCH plays from where it shows, -1 when there is no replay to watch.
+  std::int32_t WatchableStage() const;
+  void RefreshWatchButtons();
   // Shows the stage's best result, keeping this round's when it beats it; true when it did.
   bool ShowBestResult(Engine::Text* label, const Engine::Ref<Engine::GameObject>& newBest);
   // The ending's totals, shown over the title once the campaign's last stage was cleared.

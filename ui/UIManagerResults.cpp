@@ -60,6 +60,7 @@ void UIManager::ResultUI_VictorySetting() {
     SetInteractable(SResult_ClearRewardBtn_Claim.get(), true);
     SetText(SResult_StageTxt.get(), StageLabel(game->SelectedStage));
     ShowBestResult(SResult_BestTxt.get(), SResult_NewBest);
+    RefreshWatchButtons();
     OfferDoubling(SResult_ClearRewardBtn_AD.get(), ResultReward);
     RefreshTopUI();
     return;
@@ -78,6 +79,7 @@ void UIManager::ResultUI_VictorySetting() {
   SetInteractable(CResult_ClearRewardBtn_Claim.get(), true);
   SetText(CResult_StageTxt.get(), StageLabel(game->SelectedStage));
   ShowBestResult(CResult_BestTxt.get(), CResult_NewBest);
+  RefreshWatchButtons();
   OfferDoubling(CResult_ClearRewardBtn_AD.get(), ResultReward);
   RefreshTopUI();
 }

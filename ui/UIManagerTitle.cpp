@@ -49,6 +49,7 @@ void UIManager::OnTitleUI_Setting() {
     tables->SampleMapNotTweenSetting(static_cast<ThemaColor>(game->SelectedThema));
     SetText(Title_StageText.get(), ChapterLabel(stage));
     RefreshChapterProgress();
+    RefreshWatchButtons();
   }
   RefreshTopUI();
 }
@@ -129,6 +130,7 @@ void UIManager::RefreshSelection() {
   if (Title_GameStartBtn) Title_GameStartBtn->gameObject().SetActive(game->PlayerStage >= game->SelectedStage);
   SetText(Title_StageText.get(), ChapterLabel(*game->CurrentStageData));
   RefreshChapterProgress();
+  RefreshWatchButtons();
 }
 
 void UIManager::OnClickAP_Panel_Open() {

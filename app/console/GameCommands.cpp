@@ -8,6 +8,7 @@ void AddGameCommands(Console& console, Session& session) {
   AddPointerCommands(console, session);
   AddKeyCommand(console, session);
   AddSoundsCommand(console, session);
+  AddReplayCommand(console, session);
   AddScreenshotCommand(console, session);
   AddAdsCommand(console, session);
 }

@@ -24,6 +24,7 @@ void AddPointerCommands(Console& console, Session& session);
 // `key down|up|press NAME`: a key or a gamepad button, delivered in the next frame.
 void AddKeyCommand(Console& console, Session& session);
 void AddSoundsCommand(Console& console, Session& session);
+void AddReplayCommand(Console& console, Session& session);
 void AddScreenshotCommand(Console& console, Session& session);
 // All of the above.
 void AddGameCommands(Console& console, Session& session);

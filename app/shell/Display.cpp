@@ -110,6 +110,12 @@ bool Display::Refresh() {
   return true;
 }
 
+void Display::SetKeyHandlers(std::function<void()> back, std::function<void(std::string_view)> key) {
+  if (!events_) return;
+  events_->onBack = std::move(back);
+  events_->onKey = std::move(key);
+}
+
 void Display::Screenshot(const std::filesystem::path& file) {
   const Engine::Vector2 size = window_->drawableSize();
   Engine::WritePng(renderer_->Capture(world_, static_cast<int>(size.x), static_cast<int>(size.y)), file);

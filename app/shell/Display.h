@@ -30,6 +30,8 @@ class Display {
   // While a script steps the world: handles the window's events and presents the frame as it is
   // now, at most once a display period; false once the window was closed.
   bool Refresh();
+  // What Escape (or a gamepad's B) and the other keys do from now on.
+  void SetKeyHandlers(std::function<void()> back, std::function<void(std::string_view)> key);
   bool closed() const { return closed_; }
   // The world as it is now, drawn at the window's size and written as a PNG.
   void Screenshot(const std::filesystem::path& file);

@@ -6,7 +6,8 @@ namespace Baltrix::App {
 
 std::string_view UsageText() {
   return "usage: baltrix [--headless | --offscreen] [--fullscreen] [--data-dir DIR] [--assets DIR] [--scene FILE]\n"
-         "               [--layouts FILE] [--seed N] [--script FILE|-] [--debug [--stage N]] [--help] [--version]\n"
+         "               [--layouts FILE] [--seed N] [--script FILE|-] [--replay FILE] [--debug [--stage N]]\n"
+         "               [--help] [--version]\n"
          "  --headless       no window, audio or GL; the game steps at a fixed 1/60 s\n"
          "  --offscreen      render into an offscreen surface (for screenshots)\n"
          "  --fullscreen     open the window fullscreen (F11 toggles it)\n"
@@ -16,6 +17,8 @@ std::string_view UsageText() {
          "  --layouts FILE   play these stage layouts instead of the scene's (at most one per stage row)\n"
          "  --seed N         seed of the game's random numbers (default: from the clock)\n"
          "  --script FILE|-  run console commands from FILE or standard input, one JSON reply a line\n"
+         "  --replay FILE    play a recorded attempt (headless: check it and print its outcome as JSON);\n"
+         "                   the profile is left untouched\n"
          "  --debug          the test controls: free gold and points, clearing the profile\n"
          "  --stage N        with --debug: start straight in stage N (its DATA_INDEX), for designers\n"
          "  --help           show this text\n"
@@ -71,6 +74,8 @@ Options ParseOptions(std::span<const std::string_view> args) {
       o.layouts = nonEmpty(value());
     } else if (arg == "--script") {
       o.script = nonEmpty(value());
+    } else if (arg == "--replay") {
+      o.replay = nonEmpty(value());
     } else if (arg == "--seed") {
       const std::string v = value();
       std::uint64_t n = 0;
@@ -99,6 +104,8 @@ Options ParseOptions(std::span<const std::string_view> args) {
     }
   }
   if (o.stage && !o.debug) throw UsageError("--stage is a designer's option: give --debug too");
+  if (!o.replay.empty() && (!o.script.empty() || o.stage))
+    throw UsageError("--replay plays on its own: not with --script or --stage");
   return o;
 }
 

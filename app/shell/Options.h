@@ -20,6 +20,7 @@ struct Options {
   std::string layouts;    // empty: the stage layouts the scene names
   std::optional<std::uint64_t> seed;
   std::string script;  // a file, "-" for standard input, empty for none
+  std::string replay;  // a replay file to play (and, headless, to check), empty for none
   bool fullscreen = false;
   bool debug = false;  // the screens' test controls answer
   std::optional<std::int32_t> stage;  // with --debug: start straight in this stage

@@ -3,6 +3,7 @@
 #include "app/console/CoreCommands.h"
 #include "app/console/GameCommands.h"
 #include "app/shell/RunMode.h"
+#include "flow/replay/ReplayService.h"
 #include "app/shell/StageJump.h"
 #include "app/shell/StartScene.h"
 #include "platform/core/Application.h"
@@ -109,7 +110,8 @@ void AddServiceObjects(Engine::World& world, const Options& options, bool player
 
 Session::Session(const Options& options, QuitSignals& signals)
     : signals_(signals),
-      dataDir_(PreparedDataDir(options)),
+      replayFile_(options.replay),
+      dataDir_(options.replay.empty() ? PreparedDataDir(options) : replayFolder_.Make()),
       seed_(SeedFor(options)),
       dataLock_(dataDir_),
       prefs_(dataDir_ / Engine::PrefsStore::kFileName,
@@ -159,6 +161,7 @@ Session::Session(const Options& options, QuitSignals& signals)
     script_->whileWaiting = [this] { display_->Refresh(); };
   }
   AddServiceObjects(world_, options, display_ && !display_->offscreen());
+  world_.Service<ReplayService>().onWatch = [this, options](const Replay& replay) { WatchInReplayRun(*this, options, replay); };
   if (Baltrix::UIManager* ui = Baltrix::UIManager::Instance()) ui->DebugOperations = options.debug;
   if (options.stage) world_.CreateGameObject("StageJump").AddComponent<StageJump>().stage = *options.stage;
 }
@@ -178,7 +181,9 @@ bool Session::Quit() {
 int Session::Run() {
   int code = kExitOk;
   try {
-    if (script_)
+    if (!replayFile_.empty())
+      code = RunReplay(*this, replayFile_);
+    else if (script_)
       code = RunScript();
     else if (display_ && !display_->offscreen())
       display_->Run([this] {

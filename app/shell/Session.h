@@ -9,6 +9,7 @@
 #include "app/shell/LineReader.h"
 #include "app/shell/Options.h"
 #include "app/shell/QuitSignals.h"
+#include "app/shell/ReplayRun.h"
 #include "platform/core/World.h"
 #include "platform/os/DataDirLock.h"
 #include "platform/prefs/PrefsStore.h"
@@ -41,12 +42,15 @@ class Session {
   // The window or offscreen surface; nullptr when running headless.
   Display* display() { return display_.get(); }
   std::uint64_t seed() const { return seed_; }
+  QuitSignals& signals() { return signals_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
  private:
   int RunScript();
 
   QuitSignals& signals_;
+  ReplayFolder replayFolder_;  // a replay's throwaway data folder, removed after everything else
+  std::string replayFile_;
   std::filesystem::path dataDir_;
   std::uint64_t seed_;
   Engine::DataDirLock dataLock_;  // before the stores that write into the folder

@@ -1,6 +1,7 @@
 #include "gameplay/player/FloatingJoystick.h"
 
 #include "flow/GameManager.h"
+#include "flow/replay/ReplayService.h"
 #include "gameplay/player/KeyboardAim.h"
 #include "gameplay/player/PlayerController.h"
 #include "platform/core/ComponentRegistry.h"
@@ -44,28 +45,40 @@ void FloatingJoystick::OnPointerDown(const Engine::PointerEvent& e) {
   // The input starts from zero with the handle centred, wherever the finger went down.
   Joystick::OnPointerDown(e);
   Joystick::OnPointerUp(e);
-  if (!IsPlaying()) return;
+  if (!IsPlaying() || Replaying()) return;
   backgroundPosition = e.position;
   if (background) background->SetActive(true);
+  BeginAim();
+  world().Service<ReplayService>().OnAimStart();
+}
+
+void FloatingJoystick::BeginAim() {
   world().time.timeScale = AimingTimeScale;
   ShowPathLine(false);
 }
 
+void FloatingJoystick::Release(Vector3 direction) {
+  ShowPathLine(false);
+  DirectionVector = direction;
+  if (direction.x != 0 || direction.z != 0)
+    if (auto* ball = PlayerController::Instance()) ball->OnStartMove(DirectionVector);
+  world().time.timeScale = GameManager::Instance()->GameTimeScale;
+}
+
+bool FloatingJoystick::Replaying() { return world().Service<ReplayService>().playing(); }
+
 void FloatingJoystick::OnDrag(const Engine::PointerEvent& e) {
-  if (!IsPlaying()) return;
+  if (!IsPlaying() || Replaying()) return;
   // The input first, so the line shows from the first drag off the centre.
   Joystick::OnDrag(e);
   if (Horizontal() != 0 || Vertical() != 0) ShowPathLine(true);
 }
 
 void FloatingJoystick::OnPointerUp(const Engine::PointerEvent& e) {
-  if (!IsPlaying()) return;
+  if (!IsPlaying() || Replaying()) return;
   if (background) background->SetActive(false);
-  ShowPathLine(false);
-  DirectionVector = Vector3(Horizontal(), 0, Vertical());
-  if (Horizontal() != 0 || Vertical() != 0)
-    if (auto* ball = PlayerController::Instance()) ball->OnStartMove(DirectionVector);
-  world().time.timeScale = GameManager::Instance()->GameTimeScale;
+  Release(Vector3(Horizontal(), 0, Vertical()));
+  world().Service<ReplayService>().OnRelease({DirectionVector.x, DirectionVector.z});
   Joystick::OnPointerUp(e);
 }
 

@@ -29,6 +29,10 @@ class FloatingJoystick : public Engine::Joystick {
 
   // The aiming line's points for input (h, v) from the ball at `b`, into LineRenderPoints.
   void ComputeLinePoints(Engine::Vector3 b, float h, float v);
+  // What a finger down and a release do to the game, for any source of aim (a replay too): slow
+  // motion while aiming; the release launches (or re-aims) along `direction` unless it is zero.
+  void BeginAim();
+  void Release(Engine::Vector3 direction);
 
   void Start() override;
   void Update() override;
@@ -40,6 +44,8 @@ class FloatingJoystick : public Engine::Joystick {
  private:
   // The share of the reflected part, `length` long from q along r, before the next piece it meets.
   float ReflectionReach(Engine::Vector3 q, Engine::Vector3 r, float length);
+  // A replay plays its own inputs: a finger on the board changes nothing.
+  bool Replaying();
 };
 
 }  // namespace Baltrix

@@ -1,5 +1,7 @@
 #include "gameplay/player/KeyboardAim.h"
 
+#include "flow/replay/ReplayService.h"
+
 #include "flow/GameManager.h"
 #include "flow/KeyBindings.h"
 #include "gameplay/player/FloatingJoystick.h"
@@ -70,10 +72,12 @@ void KeyboardAim::Update() {
     // The first press takes up the aim, as a finger going down does; it does not launch yet.
     Aiming = true;
     world().time.timeScale = FloatingJoystick::AimingTimeScale;
+    world().Service<ReplayService>().OnAimStart(true);
   } else if (launch) {
     const Engine::Vector3 d = DirectionOf(Heading);
     Stop(true);
     ball->OnStartMove(d);
+    world().Service<ReplayService>().OnRelease({d.x, d.z}, true);
     return;
   }
   if (turn != 0) {

@@ -4,6 +4,7 @@
 // from a fixed seed.
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "platform/core/World.h"
 
@@ -14,6 +15,10 @@ class GameRandom final : public WorldService {
   explicit GameRandom(World&) {}
 
   void Seed(std::uint32_t seed) { engine_.seed(seed); }
+  // The generator's whole state as text, to continue the same numbers elsewhere (a replay).
+  std::string State() const;
+  // False, the state unchanged, when the text is not one State() wrote.
+  bool SetState(const std::string& state);
   // Uniform in [min, max); min itself when the range is empty.
   float Range(float min, float max);
 

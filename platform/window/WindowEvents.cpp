@@ -92,6 +92,7 @@ void WindowEvents::Handle(const SDL_Event& e) {
       world_.Service<KeyInput>().Press(SDL_GetKeyName(e.key.keysym.sym));
       if (e.key.keysym.sym == SDLK_F11) window_.SetFullscreen(!window_.fullscreen());
       if (e.key.keysym.sym == SDLK_ESCAPE && onBack) onBack();
+      if (onKey) onKey(SDL_GetKeyName(e.key.keysym.sym));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

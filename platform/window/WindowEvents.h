@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 
 #include <functional>
+#include <string_view>
 #include <map>
 #include <utility>
 
@@ -34,6 +35,8 @@ class WindowEvents {
   WindowEvents& operator=(const WindowEvents&) = delete;
 
   std::function<void()> onBack;
+  // Every key pressed (not its repeats), by its name ("Space", "2", "P"...).
+  std::function<void(std::string_view key)> onKey;
 
   // Looks for gamepads from now on; those plugged in already come as added. Called after the
   // first frame, so that it does not wait for the scan.

@@ -1,0 +1,45 @@
+#pragma once
+// The bar over a replay playing in the game's own view: which stage it is, and buttons to pause,
+// to play at twice the speed and to leave (Space, 2 and Escape do the same). The replay run reads
+// the state; the bar only shows it.
+#include "platform/core/Fields.h"
+
+#include <cstdint>
+
+namespace Engine {
+class Text;
+}  // namespace Engine
+
+namespace Baltrix {
+
+class ReplayControls : public Engine::Component {
+  BALTRIX_COMPONENT_NS(Baltrix, ReplayControls)
+
+ public:
+  Engine::Ref<Engine::GameObject> Bar;
+  Engine::Ref<Engine::Text> Text_Stage;
+  Engine::Ref<Engine::Text> Text_State;
+
+  // Shows the bar for a replay of stage `stage` (a DATA_INDEX).
+  void Show(std::int32_t stage);
+  void OnClickPause();
+  void OnClickSpeed();
+  void OnClickLeave();
+  // Shown once the replay has played out: "CLEAR", or why it stopped.
+  void ShowEnd(const std::string& outcome);
+
+  bool paused() const { return paused_; }
+  int speed() const { return speed_; }
+  bool leaving() const { return leave_; }
+
+  void Fields(Engine::FieldVisitor& v) override;
+  void Methods(Engine::MethodVisitor& m) override;
+
+ private:
+  void Refresh();
+  bool paused_ = false;
+  int speed_ = 1;
+  bool leave_ = false;
+};
+
+}  // namespace Baltrix
