@@ -44,7 +44,7 @@ struct FrameReuse : ::testing::Test {
     world.Step(1.0f / 60);
     return renderer->Draw(world, {90, 160}, {.onlyIfChanged = true});
   }
-  Image Picture() { return renderer->Capture(world, 90, 160); }
+  Bitmap Picture() { return renderer->Capture(world, 90, 160); }
 };
 
 }  // namespace
@@ -65,11 +65,11 @@ TEST_F(FrameReuse, OnlyAChangedFrameIsDrawnAgain) {
 }
 
 TEST_F(FrameReuse, AKeptPictureIsTheFreshOne) {
-  const Image fresh = Picture();
+  const Bitmap fresh = Picture();
   // Still for several frames: later pictures come from the kept 3D picture.
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Picture().rgba, fresh.rgba) << "frame " << i;
   cube->transform().SetEulerAngles({0, 35, 0});
-  const Image turned = Picture();
+  const Bitmap turned = Picture();
   EXPECT_NE(turned.rgba, fresh.rgba);
   EXPECT_EQ(Picture().rgba, turned.rgba);
   EXPECT_EQ(Picture().rgba, turned.rgba);

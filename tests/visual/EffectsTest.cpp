@@ -43,7 +43,7 @@ class EffectsScene : public OffscreenGl {
     return go;
   }
   // The pixel over a point of the ground (x, z), as drawn.
-  static Vector3 At(const Image& image, float x, float z) {
+  static Vector3 At(const Bitmap& image, float x, float z) {
     const int px = static_cast<int>((x + 5) / 10 * kSize), py = static_cast<int>((5 - z) / 10 * kSize);
     const std::uint8_t* p = image.pixel(px, py);
     return {p[0], p[1], p[2]};
@@ -88,7 +88,7 @@ TEST_F(EffectsScene, FlashBarBeamLineTrailAndParticlesShowWhereTheyAre) {
   burst.AddComponent<ParticleEffect>().Play();
   world.Step(0.1f);
 
-  const Image shot = renderer->Capture(world, kSize, kSize);
+  const Bitmap shot = renderer->Capture(world, kSize, kSize);
   WritePng(shot, std::filesystem::temp_directory_path() / "baltrix-visual-effects.png");
 
   const Vector3 flashed = At(shot, -3, 3), plain = At(shot, -1, 3);

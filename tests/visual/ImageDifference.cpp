@@ -21,7 +21,7 @@ std::string ImageDifference::Describe() const {
   return out.str();
 }
 
-ImageDifference Compare(const Engine::Image& a, const Engine::Image& b) {
+ImageDifference Compare(const Engine::Bitmap& a, const Engine::Bitmap& b) {
   ImageDifference d;
   d.sameSize = a.width == b.width && a.height == b.height && a.width > 0 && a.height > 0;
   if (!d.sameSize) return d;
@@ -44,7 +44,7 @@ ImageDifference Compare(const Engine::Image& a, const Engine::Image& b) {
   return d;
 }
 
-void ExpectLooksLikeReference(const Engine::Image& shot, const std::string& name) {
+void ExpectLooksLikeReference(const Engine::Bitmap& shot, const std::string& name) {
   namespace fs = std::filesystem;
   const fs::path out = fs::temp_directory_path() / ("baltrix-visual-" + name + ".png");
   Engine::WritePng(shot, out);

@@ -1,7 +1,7 @@
 #pragma once
 // A loose comparison of two pictures of the same size: both are averaged over blocks of 10x10
 // pixels, so a few pixels rasterised differently do not count, and the blocks are compared.
-#include "platform/render/gl/Image.h"
+#include "platform/render/gl/Bitmap.h"
 
 #include <string>
 
@@ -14,11 +14,11 @@ struct ImageDifference {
   std::string Describe() const;
 };
 
-ImageDifference Compare(const Engine::Image& a, const Engine::Image& b);
+ImageDifference Compare(const Engine::Bitmap& a, const Engine::Bitmap& b);
 
 // Compares `shot` loosely with reference/<name>.png; keeps the picture taken in the temp folder.
 // A missing reference, or any with BALTRIX_UPDATE_REFERENCES=1, is written from `shot` and the
 // test fails, so that someone looks at it before committing it.
-void ExpectLooksLikeReference(const Engine::Image& shot, const std::string& name);
+void ExpectLooksLikeReference(const Engine::Bitmap& shot, const std::string& name);
 
 }  // namespace Baltrix::testing

@@ -2,8 +2,7 @@
 // The interface of the mesh-effects picture, built into a world whose screen it sets to
 // 400x600 with one canvas unit per pixel: a red-to-blue gradient label (centre (200, 530)), the
 // same text through the halftone material (200, 430), a sheared banner (200, 310; 200x60, 30°)
-// and a 4x4 checker bent by a free quad. Kept apart from the test because the UI's Image and
-// the renderer's picture are both called Engine::Image.
+// and a 4x4 checker bent by a free quad.
 #include "platform/core/Math.h"
 
 #include <array>

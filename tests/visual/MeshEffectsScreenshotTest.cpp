@@ -22,15 +22,15 @@ namespace {
 using namespace Engine;
 
 // The picture's pixel at a screen position (y up), as red, green, blue.
-Vector3 At(const Image& shot, float x, float y) {
+Vector3 At(const Bitmap& shot, float x, float y) {
   const std::uint8_t* p = shot.pixel(static_cast<int>(x), kMeshFxHeight - 1 - static_cast<int>(y));
   return {p[0], p[1], p[2]};
 }
-bool Lit(const Image& shot, float x, float y) {
+bool Lit(const Bitmap& shot, float x, float y) {
   const Vector3 c = At(shot, x, y);
   return std::max({c.x, c.y, c.z}) > 100;
 }
-int LitIn(const Image& shot, Rect r) {
+int LitIn(const Bitmap& shot, Rect r) {
   int lit = 0;
   for (float y = r.y; y < r.y + r.height; ++y)
     for (float x = r.x; x < r.x + r.width; ++x) lit += Lit(shot, x, y);
@@ -60,7 +60,7 @@ class MeshEffects : public OffscreenGl {
 TEST_F(MeshEffects, GradientHalftoneShearAndABentCheckerWithoutASeam) {
   const std::array<Vector2, 4> board = BuildMeshEffectsScene(world);
   LogCapture log;
-  const Image shot = renderer->Capture(world, kMeshFxWidth, kMeshFxHeight);
+  const Bitmap shot = renderer->Capture(world, kMeshFxWidth, kMeshFxHeight);
   for (const LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 
   // The gradient: red glyphs at the label's left end, blue at its right.
@@ -113,7 +113,7 @@ TEST_F(MeshEffects, EachShaderVariantIsCompiledOnce) {
   // A patterned halftone is a variant of its own, drawn with the sprite in its cells.
   AddHalftoneLabel(world, {0, -260}, "Star");
   LogCapture log;
-  const Image shot = renderer->Capture(world, kMeshFxWidth, kMeshFxHeight);
+  const Bitmap shot = renderer->Capture(world, kMeshFxWidth, kMeshFxHeight);
   for (const LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   pass.Draw(world, {kMeshFxWidth, kMeshFxHeight});
   EXPECT_EQ(pass.programs(), 3);

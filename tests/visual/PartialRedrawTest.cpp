@@ -50,7 +50,6 @@ class PartialRedraw : public OffscreenGl {
     other = &AddLabel(canvas, {70, 120});
     world.Step(1.0f / 60);
   }
-  // (A label: the interface's Image shares its name with the renderer's picture.)
   RectTransform& AddLabel(Canvas& canvas, Vector2 at) {
     GameObject& go = world.CreateGameObject("Label", &canvas.transform());
     RectTransform& rect = go.AddComponent<RectTransform>();
@@ -92,7 +91,7 @@ TEST_F(PartialRedraw, OnlyTheBoxesAroundTheChangesAreDrawnAgain) {
   other->anchoredPosition += Vector2{-3, -2};
   ASSERT_TRUE(Frame());
   const std::vector<std::uint8_t> partial = BackBuffer();
-  const Image whole = renderer->Capture(world, kWidth, kHeight);
+  const Bitmap whole = renderer->Capture(world, kWidth, kHeight);
   EXPECT_EQ(At(partial, kWidth / 2, kHeight / 2), (std::array<int, 3>{255, 0, 255})) << "between the labels";
   int differing = 0;
   for (int y = 0; y < kHeight; ++y)

@@ -1,6 +1,6 @@
 // The console's `screenshot FILE` in the real binary, offscreen: a PNG of the frame at the
 // window's size, and clear errors where no picture can be written.
-#include "platform/render/gl/Image.h"
+#include "platform/render/gl/Bitmap.h"
 #include "tests/app/BaltrixProcess.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ TEST_F(OffscreenGame, ScreenshotWritesThePortraitFrame) {
                             (dir / "no-such-folder" / "x.png").string() + "\nquit\n");
   if (run.err.find("cannot open a window") != std::string::npos) GTEST_SKIP() << "no GL context here: " << run.err;
   EXPECT_NE(run.out.find("\"ok\":true"), std::string::npos) << run.out;
-  const Engine::Image shot = Engine::ReadPng(dir / "title.png");
+  const Engine::Bitmap shot = Engine::ReadPng(dir / "title.png");
   EXPECT_EQ(shot.width, 540);
   EXPECT_EQ(shot.height, 960);
   EXPECT_NE(run.out.find("cannot write"), std::string::npos) << "a folder that is not there is an error: " << run.out;

@@ -60,9 +60,9 @@ class Screenshots : public GameScene {
     ui().OnClickGameStart();
   }
 
-  Engine::Image ExpectLooksLike(const std::string& name) {
+  Engine::Bitmap ExpectLooksLike(const std::string& name) {
     renderer_->theme = Theme();
-    Engine::Image shot = renderer_->Capture(world(), kWidth, kHeight);
+    Engine::Bitmap shot = renderer_->Capture(world(), kWidth, kHeight);
     ExpectLooksLikeReference(shot, name);
     return shot;
   }
@@ -163,7 +163,7 @@ TEST_F(Screenshots, AStageOfEachTheme) {
     const char* name;
     int stage;
   };
-  std::vector<Engine::Image> shots;
+  std::vector<Engine::Bitmap> shots;
   for (const Case c : {Case{"stage-blue", 0}, Case{"stage-green", 5}, Case{"stage-yellow", 10}, Case{"stage-red", 15}}) {
     SCOPED_TRACE(c.name);
     NextWorld();
@@ -181,7 +181,7 @@ TEST_F(Screenshots, ALandscapeScreenHasBlackBarsBesideThePortraitLayout) {
   Start();
   Steps(5);
   world().Service<Engine::InputService>().screenSize = {960, 540};
-  const Engine::Image shot = renderer_->Capture(world(), 960, 540);
+  const Engine::Bitmap shot = renderer_->Capture(world(), 960, 540);
   const auto isBlack = [&](int x, int y) {
     const std::uint8_t* p = shot.pixel(x, y);
     return p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 255;
@@ -205,16 +205,16 @@ TEST_F(Screenshots, AtlasesGoUpOnceUntilTheyChange) {
 }
 
 TEST(ImageDifference, SmallRasterDifferencesPassAndRealChangesDoNot) {
-  Engine::Image base{100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 100)};
-  Engine::Image speckled = base;
+  Engine::Bitmap base{100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 100)};
+  Engine::Bitmap speckled = base;
   for (int i = 0; i < 30; ++i) speckled.rgba[static_cast<std::size_t>(i * 1301 % 40000)] = 255;  // stray pixels
-  Engine::Image moved = base;
+  Engine::Bitmap moved = base;
   for (int y = 40; y < 60; ++y)
     for (int x = 40; x < 60; ++x) moved.rgba[static_cast<std::size_t>((y * 100 + x) * 4)] = 250;  // a new object
   EXPECT_LE(Compare(base, speckled).worstBlock, kWorstTolerance);
   EXPECT_LE(Compare(base, speckled).meanBlock, kMeanTolerance);
   EXPECT_GT(Compare(base, moved).worstBlock, kWorstTolerance);
-  EXPECT_FALSE(Compare(base, Engine::Image{50, 100, std::vector<std::uint8_t>(50 * 100 * 4)}).sameSize);
+  EXPECT_FALSE(Compare(base, Engine::Bitmap{50, 100, std::vector<std::uint8_t>(50 * 100 * 4)}).sameSize);
 }
 
 }  // namespace

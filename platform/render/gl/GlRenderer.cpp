@@ -449,7 +449,7 @@ void GlRenderer::MarkCorner(Vector2 viewport, Color color) {
   glDisable(GL_DEPTH_TEST);
 }
 
-Image GlRenderer::Capture(World& world, int width, int height) {
+Bitmap GlRenderer::Capture(World& world, int width, int height) {
   if (width <= 0 || height <= 0)
     throw std::runtime_error("a picture of " + std::to_string(width) + "x" + std::to_string(height) + " has no area");
   s_->capture.Bind(width, height);
@@ -457,7 +457,7 @@ Image GlRenderer::Capture(World& world, int width, int height) {
   std::optional<State::Shown> shown = std::move(s_->shown);
   Draw(world, {static_cast<float>(width), static_cast<float>(height)});
   s_->shown = std::move(shown);
-  Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  Bitmap image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -6,7 +6,7 @@
 // interface's canvases. Needs a current GL context for its whole life; one that is too old
 // throws std::runtime_error.
 #include "platform/core/Math.h"
-#include "platform/render/gl/Image.h"
+#include "platform/render/gl/Bitmap.h"
 
 #include <memory>
 
@@ -39,7 +39,7 @@ class GlRenderer {
   // the software driver no new code.
   void MarkCorner(Vector2 viewport, Color color);
   // Into an offscreen target of that size; the picture, top row first.
-  Image Capture(World& world, int width, int height);
+  Bitmap Capture(World& world, int width, int height);
 
  private:
   struct State;

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4
@@ -15,8 +15,8 @@ struct Image {
   const std::uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
-void WritePng(const Image& image, const std::filesystem::path& file);
+void WritePng(const Bitmap& image, const std::filesystem::path& file);
 // Reads a PNG (any channel count, given back as RGBA); throws std::runtime_error when it cannot.
-Image ReadPng(const std::filesystem::path& file);
+Bitmap ReadPng(const std::filesystem::path& file);
 
 }  // namespace Engine
