@@ -3,10 +3,11 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 DEV := build/dev
 ASAN := build/asan
+CLANG := build/clang
 SANITIZERS := $(CURDIR)/tests/sanitizers
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: run test bench test-asan deps clean stages previews
+.PHONY: run test bench test-asan test-clang deps clean stages previews
 
 deps:
 	@scripts/install-deps
@@ -30,6 +31,12 @@ test-asan: deps
 	@$(CONFIGURE) -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DBALTRIX_SANITIZE=ON -DBALTRIX_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN) -- -j$(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+# The whole suite built with clang (CI builds with GCC); a warning fails the build.
+test-clang: deps
+	@$(CONFIGURE) -B $(CLANG) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+	@cmake --build $(CLANG) -- -j$(JOBS)
+	cd $(CLANG) && ctest --output-on-failure -j$(JOBS)
 
 # Proves every shipped stage winnable and writes the proofs to docs/stages.md.
 stages: deps
