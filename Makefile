@@ -3,11 +3,12 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 DEV := build/dev
 ASAN := build/asan
+TSAN := build/tsan
 CLANG := build/clang
 SANITIZERS := $(CURDIR)/tests/sanitizers
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: run test bench test-asan test-clang deps clean stages previews
+.PHONY: run test bench test-asan test-tsan test-clang deps clean stages previews
 
 deps:
 	@scripts/install-deps
@@ -31,6 +32,18 @@ test-asan: deps
 	@$(CONFIGURE) -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DBALTRIX_SANITIZE=ON -DBALTRIX_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN) -- -j$(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+# The threads under ThreadSanitizer: the sound and ad-network tests, then the game scripted
+# offscreen (its start-up worker) and in a window under Xvfb (start-up worker, sound loader, SDL's
+# audio thread, the ad network's worker). A reported race fails the run.
+test-tsan: deps
+	@$(CONFIGURE) -B $(TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBALTRIX_THREAD_SANITIZER=ON -DBALTRIX_BENCH=OFF >/dev/null
+	@cmake --build $(TSAN) --target baltrix test_platform_audio_sdl test_platform_sdk -- -j$(JOBS)
+	rm -rf $(TSAN)/data
+	export BALTRIX_ASSETS=$(CURDIR)/assets SDL_AUDIODRIVER=dummy TSAN_OPTIONS="suppressions=$(SANITIZERS)/tsan.supp"; \
+	  $(TSAN)/tests/test_platform_audio_sdl && $(TSAN)/tests/test_platform_sdk && \
+	  $(TSAN)/app/baltrix --offscreen --data-dir $(TSAN)/data --script tests/sanitizers/threads.txt >/dev/null && \
+	  xvfb-run -a $(TSAN)/app/baltrix --data-dir $(TSAN)/data --script tests/sanitizers/threads.txt >/dev/null
 
 # The whole suite built with clang (CI builds with GCC); a warning fails the build.
 test-clang: deps
