@@ -3,12 +3,15 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 DEV := build/dev
 ASAN := build/asan
+TSAN := build/tsan
+CLANG := build/clang
+SANITIZERS := $(CURDIR)/tests/sanitizers
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
 PACKAGE := build/package
 PREFIX ?= /usr/local
 
-.PHONY: run test bench test-asan deps clean stages previews install uninstall package
+.PHONY: run test bench test-asan test-tsan test-clang deps clean stages previews install uninstall package
 
 deps:
 	@scripts/install-deps
@@ -31,7 +34,25 @@ bench: deps
 test-asan: deps
 	@$(CONFIGURE) -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DBALTRIX_SANITIZE=ON -DBALTRIX_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN) -- -j$(JOBS)
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(SANITIZERS)/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+# The threads under ThreadSanitizer: the sound and ad-network tests, then the game scripted
+# offscreen (its start-up worker) and in a window under Xvfb (start-up worker, sound loader, SDL's
+# audio thread, the ad network's worker). A reported race fails the run.
+test-tsan: deps
+	@$(CONFIGURE) -B $(TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBALTRIX_THREAD_SANITIZER=ON -DBALTRIX_BENCH=OFF >/dev/null
+	@cmake --build $(TSAN) --target baltrix test_platform_audio_sdl test_platform_sdk -- -j$(JOBS)
+	rm -rf $(TSAN)/data
+	export BALTRIX_ASSETS=$(CURDIR)/assets SDL_AUDIODRIVER=dummy TSAN_OPTIONS="suppressions=$(SANITIZERS)/tsan.supp"; \
+	  $(TSAN)/tests/test_platform_audio_sdl && $(TSAN)/tests/test_platform_sdk && \
+	  $(TSAN)/app/baltrix --offscreen --data-dir $(TSAN)/data --script tests/sanitizers/threads.txt >/dev/null && \
+	  xvfb-run -a $(TSAN)/app/baltrix --data-dir $(TSAN)/data --script tests/sanitizers/threads.txt >/dev/null
+
+# The whole suite built with clang (CI builds with GCC); a warning fails the build.
+test-clang: deps
+	@$(CONFIGURE) -B $(CLANG) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+	@cmake --build $(CLANG) -- -j$(JOBS)
+	cd $(CLANG) && ctest --output-on-failure -j$(JOBS)
 
 # Installs the game under PREFIX (and DESTDIR); WITH_TOOLS=1 adds levelc and levelsolve.
 install: deps

@@ -198,7 +198,8 @@ void World::Step(float unscaledSeconds) {
   ++time.frameCount;
 
   auto run = [this](Phase p) {
-    for (auto& h : phases_[static_cast<int>(p)]) h();
+    auto& handlers = phases_[static_cast<int>(p)];
+    for (std::size_t i = 0, n = handlers.size(); i < n; ++i) handlers[i]();
   };
   run(Phase::Input);
   RunPendingStarts();

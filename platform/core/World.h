@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -122,7 +123,9 @@ class World {
 
   std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
   std::vector<std::type_index> serviceOrder_;
-  std::vector<std::function<void()>> phases_[static_cast<int>(Phase::Count)];
+  // A deque: a service made while a phase runs (by a button's call, say) adds its handlers there
+  // without moving the one running; they run from the next frame.
+  std::deque<std::function<void()>> phases_[static_cast<int>(Phase::Count)];
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<DelayedCalls> delayedCalls_;
 };

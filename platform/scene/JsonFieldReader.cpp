@@ -74,7 +74,7 @@ JsonFieldReader::JsonFieldReader(const Context& context, const Json& value, std:
 void JsonFieldReader::RejectUnknownKeys(std::initializer_list<std::string_view> ignored) const {
   if (!object_) return;
   for (const auto& [key, value] : object_->items()) {
-    const auto known = [&](std::string_view k) { return k == key; };
+    const auto known = [&key = key](std::string_view k) { return k == key; };
     if (std::none_of(taken_.begin(), taken_.end(), known) && std::none_of(ignored.begin(), ignored.end(), known))
       Fail(key, "unknown field '" + key + "' of " + std::string(typeName_));
   }

@@ -54,7 +54,7 @@ void SimulatedAdNetwork::ReadSettings(const std::filesystem::path& file) {
                               {"closeButtonDelay", &closeButtonDelay, unbounded}};
   std::vector<std::pair<float*, float>> read;
   for (const auto& [key, value] : doc.items()) {
-    const auto it = std::find_if(std::begin(settings), std::end(settings), [&](const Setting& s) { return key == s.key; });
+    const auto it = std::find_if(std::begin(settings), std::end(settings), [&key = key](const Setting& s) { return key == s.key; });
     if (it == std::end(settings)) fail(key, "is not a setting");
     if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > it->max)
       fail(key, it->max == 1.0f ? "must be a number from 0 to 1" : "must be a number of seconds from 0");

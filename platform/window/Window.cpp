@@ -1,5 +1,7 @@
 #include "platform/window/Window.h"
 
+#include "platform/window/GlDriverPin.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -52,6 +54,7 @@ Window::Window(const WindowSettings& settings) : offscreen_(settings.offscreen) 
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("cannot make an OpenGL 3.3 core context: " + reason);
   }
+  PinGlDriver();
   // Adaptive sync first (a late frame tears instead of waiting a whole period), then plain.
   vsync_ = settings.vsync && !offscreen_ && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
   if (!vsync_) SDL_GL_SetSwapInterval(0);

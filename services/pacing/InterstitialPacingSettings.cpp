@@ -26,7 +26,7 @@ void ExpectKeys(const std::filesystem::path& file, const std::string& where, con
   for (const char* key : keys)
     if (!object.contains(key)) Fail(file, where.empty() ? key : where + "." + key, "is missing");
   for (const auto& [key, value] : object.items())
-    if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
+    if (std::find_if(keys.begin(), keys.end(), [&key = key](const char* k) { return key == k; }) == keys.end())
       Fail(file, where.empty() ? key : where + "." + key, "is not a setting");
 }
 

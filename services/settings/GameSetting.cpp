@@ -50,7 +50,7 @@ void ReadSharedInfo(const std::filesystem::path& file, GameSettingSharedInfo& in
       info.getConversionData = value.get<bool>();
       continue;
     }
-    auto it = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return key == t.first; });
+    auto it = std::find_if(texts.begin(), texts.end(), [&key = key](const auto& t) { return key == t.first; });
     if (it == texts.end()) Fail(file, key, "is not a setting");
     // The value itself is never quoted back: it may be an account key.
     if (!value.is_string()) Fail(file, key, "must be a string");

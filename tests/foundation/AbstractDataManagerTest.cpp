@@ -8,8 +8,8 @@
 
 #include <typeinfo>
 
-using Baltrix::Table_StageJson;
-using Baltrix::Table_StageManager;
+using Baltrix::testing::Table_StageJson;
+using Baltrix::testing::Table_StageManager;
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST_F(TableManager, FieldSearchesCompareTheNamedFieldByValue) {
   EXPECT_THROW(manager_.FindObject(1, "NAME"), std::bad_cast);
 }
 
-std::vector<Baltrix::NamedStage> Named(std::initializer_list<const char*> names) {
-  std::vector<Baltrix::NamedStage> out;
+std::vector<Baltrix::testing::NamedStage> Named(std::initializer_list<const char*> names) {
+  std::vector<Baltrix::testing::NamedStage> out;
   for (const char* name : names) {
     out.emplace_back();
     out.back().NAME = name;
@@ -101,7 +101,7 @@ std::vector<Baltrix::NamedStage> Named(std::initializer_list<const char*> names)
 }
 
 TEST(TableAssets, IndexingAssetLooksUpByPositionAndKeyWithoutErrors) {
-  Baltrix::NamedStageAsset asset;
+  Baltrix::testing::NamedStageAsset asset;
   EXPECT_EQ(asset.GetData(0), nullptr);
   asset.Build(Named({"a", "b", "c"}));
   for (int index : {-1, 3, 4}) EXPECT_EQ(asset.GetData(index), nullptr) << index;
@@ -123,7 +123,7 @@ TEST(TableAssets, IndexingAssetLooksUpByPositionAndKeyWithoutErrors) {
 
 TEST(TableAssets, SourceAssetBuildsFromSheetTextAndHoldsNoRowsWhenItCannotBeRead) {
   Engine::Debug::SetEcho(false);
-  Baltrix::Table_StageAsset asset;
+  Baltrix::testing::Table_StageAsset asset;
   asset.key = "stages.tsv";
   asset.Build("int\tstring\tfloat\nINDEX\tNAME\tSPEED\n4\tFirst\t2.5\n", NorrikLab::ParseType::TAB_DELIMITED,
               NorrikLab::FieldNamingPolicy::NONE);

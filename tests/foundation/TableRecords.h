@@ -1,12 +1,13 @@
 #pragma once
-// A small stage-like table for the table tests: source record, element record, manager, assets.
+// A small stage-like table for the table tests: source record, element record, manager, assets
+// (in a namespace of their own: the game's stage table has these names).
 #include "foundation/table/AbstractDataManager.h"
 #include "foundation/table/DataAsset.h"
 #include "platform/core/Fields.h"
 
 #include <string>
 
-namespace Baltrix {
+namespace Baltrix::testing {
 
 struct Table_StageJson {
   int INDEX = 0;
@@ -56,4 +57,4 @@ struct NamedStage : NorrikLab::IAbstractData<NamedStage, std::string> {
 
 class NamedStageAsset : public NorrikLab::DataAsset<NamedStage, NamedStage, std::string> {};
 
-}  // namespace Baltrix
+}  // namespace Baltrix::testing

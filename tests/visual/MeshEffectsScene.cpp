@@ -99,7 +99,8 @@ std::array<Vector2, 4> BuildMeshEffectsScene(World& world) {
   quad.handlePositions = {Vector3{-120, -120, 0}, Vector3{-50, 110, 0}, Vector3{60, 110, 0}, Vector3{120, -120, 0}};
 
   // The board is the last graphic: the last four vertices drawn.
-  const UIDrawBatch& last = BuildUIDrawList(world).front().batches.back();
+  const std::vector<UICanvasDraw> canvases = BuildUIDrawList(world);
+  const UIDrawBatch& last = canvases.front().batches.back();
   if (last.vertices.size() < 4) throw std::runtime_error("the checker drew nothing");
   std::array<Vector2, 4> corners;
   for (std::size_t k = 0; k < 4; ++k) corners[k] = last.vertices[last.vertices.size() - 4 + k].position;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
+#include <functional>
 
 namespace Engine {
 
@@ -18,15 +18,15 @@ DamageRect Union(const DamageRect& a, const DamageRect& b) { return {glm::min(a.
 struct Boxes {
   std::vector<DamageRect> boxes;
 
-  // The box around these points; none for no points.
-  template <class Points>
-  void Add(const Points& points) {
+  // The box around these points (where `at` puts each); none for no points.
+  template <class Points, class At = std::identity>
+  void Add(const Points& points, At at = {}) {
     if (points.begin() == points.end()) return;
-    DamageRect box{*points.begin(), *points.begin()};
-    for (const Vector2 p : points) box = Union(box, {p, p});
+    DamageRect box{at(*points.begin()), at(*points.begin())};
+    for (const auto& p : points) box = Union(box, {at(p), at(p)});
     boxes.push_back(box);
   }
-  void AddAll(const UIDrawBatch& batch) { Add(std::views::transform(batch.vertices, &UIDrawVertex::position)); }
+  void AddAll(const UIDrawBatch& batch) { Add(batch.vertices, [](const UIDrawVertex& v) { return v.position; }); }
   // Where a batch of the same atlas and material changed: each triangle with a changed corner,
   // where it was and where it is.
   void AddChanges(const UIDrawBatch& a, const UIDrawBatch& b) {

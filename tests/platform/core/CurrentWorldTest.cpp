@@ -46,3 +46,26 @@ TEST(CurrentWorld, StepMakesCurrentAndDestructionDoesNotStealIt) {
   b.reset();
   EXPECT_EQ(World::Current(), &a);
 }
+
+namespace {
+
+// A service made by a call inside a phase (a button that starts a stage) adds its handlers while
+// that phase's handlers run: the running one must survive, and the new ones start next frame.
+TEST(WorldPhases, AHandlerAddedWhileItsPhaseRunsWaitsForTheNextFrame) {
+  Engine::World world;
+  int added = 0, calls = 0;
+  std::string seen;
+  world.AddPhaseHandler(Engine::Phase::Input, [&] {
+    seen += "a";
+    if (added++ == 0)
+      for (int i = 0; i < 64; ++i) world.AddPhaseHandler(Engine::Phase::Input, [&] { ++calls; });
+    seen += "b";  // still the same handler, its captures intact
+  });
+  world.Step(1.0f / 60);
+  EXPECT_EQ(calls, 0);
+  world.Step(1.0f / 60);
+  EXPECT_EQ(calls, 64);
+  EXPECT_EQ(seen, "abab");
+}
+
+}  // namespace

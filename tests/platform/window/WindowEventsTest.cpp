@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <memory>
 #include <string>
@@ -88,6 +89,20 @@ TEST_F(OffscreenWindow, IsPortraitWithAContextAndNoVsyncOffscreen) {
   EXPECT_EQ(window->drawableSize(), (Vector2{540, 960}));
   EXPECT_FALSE(window->vsync());
   EXPECT_GT(window->refreshRate(), 0);
+}
+
+// The driver is not unloaded with the last window (a later one would start it again).
+TEST_F(OffscreenWindow, TheGlDriverStaysLoadedAfterTheWindowCloses) {
+  window.reset();
+  bool driverLoaded = false;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* loaded) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("_dri.so") != std::string::npos || name.find("libgallium") != std::string::npos) *static_cast<bool*>(loaded) = true;
+        return 0;
+      },
+      &driverLoaded);
+  EXPECT_TRUE(driverLoaded);
 }
 
 TEST_F(OffscreenWindow, LeavingFullscreenGivesBackTheWindowedSize) {
