@@ -74,7 +74,8 @@ bool NorrikRequestReviewController::IsRequestEnough() const {
 void NorrikRequestReviewController::Awake() {
   MonoSingletonDontDestory::Awake();
   HidePopup();
-  if (TxtPopup) TxtPopup->text = PopupText();
+  // The text is a catalogue text, shown in the player's language.
+  if (TxtPopup) TxtPopup->SetMessage({PopupText(), {}});
   LastAccessTime = Engine::Clock::Now();
   const std::string key = ProjectKey();
   PfKeyAcceptReview = "acceptreview" + key;
