@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <system_error>
 
@@ -81,11 +82,23 @@ std::string Localization::Translate(std::string_view msgid) {
 }
 
 std::string Localization::Render(const Message& message) {
-  std::string text = Translate(message.msgid);
-  for (std::size_t i = 0; i < message.args.size(); ++i) {
-    const std::string mark = "{" + std::to_string(i) + "}";
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + message.args[i].size()))
-      text.replace(at, mark.size(), message.args[i]);
+  const std::string pattern = Translate(message.msgid);
+  std::string text;
+  // One pass, so an argument that holds "{1}" is not filled in again.
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '{') {
+      const std::size_t close = pattern.find('}', i);
+      std::size_t index = 0;
+      const char* first = pattern.data() + i + 1;
+      const char* last = pattern.data() + (close == std::string::npos ? i + 1 : close);
+      const auto [end, error] = std::from_chars(first, last, index);
+      if (close != std::string::npos && error == std::errc() && end == last && index < message.args.size()) {
+        text += message.args[index];
+        i = close;
+        continue;
+      }
+    }
+    text += pattern[i];
   }
   return text;
 }

@@ -72,6 +72,18 @@ TEST(MessageCatalogue, ReadsTheBuildsKoreanCatalogueAndRefusesBrokenFiles) {
   }
 }
 
+TEST(Localization, FillsInTheArgumentsOnce) {
+  World world;
+  Localization& words = world.Service<Localization>();
+  struct Case {
+    Message message;
+    const char* shown;
+  };
+  for (const Case& c : {Case{Tr("{0} and {0}", {"a"}), "a and a"}, Case{Tr("{0}{1}", {"{1}", "b"}), "{1}b"},
+                        Case{Tr("{2} {x} {} {", {"a"}), "{2} {x} {} {"}, Case{Tr("x {0}", {"1,000"}), "x 1,000"}})
+    EXPECT_EQ(words.Render(c.message), c.shown) << c.message.msgid;
+}
+
 TEST(Localization, ASwitchRewritesEveryLabelAtOnceHiddenOnesToo) {
   UiWorld ui;
   Localization& words = ui.world.Service<Localization>();
