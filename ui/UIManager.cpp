@@ -31,7 +31,13 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 }
 
 void SetText(Engine::Text* label, const std::string& text) {
-  if (label) label->text = text;
+  if (!label) return;
+  label->SetMessage({});
+  label->text = text;
+}
+
+void SetText(Engine::Text* label, Engine::Message message) {
+  if (label) label->SetMessage(std::move(message));
 }
 
 namespace {
@@ -254,6 +260,7 @@ void UIManager::Methods(Engine::MethodVisitor& m) {
   Method(m, "OnClickPause_GoHome", &U::OnClickPause_GoHome);
   Method(m, "OnClickPause_SoundControl", &U::OnClickPause_SoundControl);
   Method(m, "OnClickPause_VibrateControl", &U::OnClickPause_VibrateControl);
+  Method(m, "OnClickLanguage", &U::OnClickLanguage);
   Method(m, "OnPauseUI_Setting", &U::OnPauseUI_Setting);
   Method(m, "OnClickBack", &U::OnClickBack);
   Method(m, "StageLabel", &U::StageLabel);

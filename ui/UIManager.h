@@ -5,6 +5,7 @@
 #include "foundation/singleton/MonoSingleton.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Routine.h"
+#include "platform/ui/Localization.h"
 
 #include <cstdint>
 #include <functional>
@@ -200,6 +201,8 @@ class UIManager : public MonoSingleton<UIManager> {
   void OnClickPause_GoHome();
   void OnClickPause_SoundControl();
   void OnClickPause_VibrateControl();
+  // The settings panel's language switch: the next language, at once, kept in the profile.
+  void OnClickLanguage();
   void OnPauseUI_Setting();
   // HOME in play asks first: going home gives up the chapter (its stages start over and entering
   // it again costs an action point).
@@ -259,6 +262,9 @@ class UIManager : public MonoSingleton<UIManager> {
 // Interactable switch of a button that may be missing from a layout.
 void SetInteractable(Engine::Button* button, bool interactable);
 void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown);
+// A text that is not a catalogue text (amounts); the label stops following the language.
 void SetText(Engine::Text* label, const std::string& text);
+// A catalogue text, shown in the current language and again after every switch.
+void SetText(Engine::Text* label, Engine::Message message);
 
 }  // namespace Baltrix
