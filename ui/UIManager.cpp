@@ -185,9 +185,6 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   BALTRIX_FIELD(v, DotLockedColor);
   BALTRIX_FIELD(v, End_Panel);
   BALTRIX_FIELD(v, End_TotalsTxt);
-  BALTRIX_FIELD(v, Txt_LockedChapter);
-  BALTRIX_FIELD(v, Txt_Best);
-  BALTRIX_FIELD(v, Txt_EndTotals);
   BALTRIX_FIELD(v, Pause_RestartBtn);
   BALTRIX_FIELD(v, Pause_QuitBtn);
   BALTRIX_FIELD(v, Confirm_Panel);
@@ -199,10 +196,6 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   BALTRIX_FIELD(v, Options_KeyAimLeftTxt);
   BALTRIX_FIELD(v, Options_KeyAimRightTxt);
   BALTRIX_FIELD(v, Options_KeyLaunchTxt);
-  BALTRIX_FIELD(v, Txt_PressAKey);
-  BALTRIX_FIELD(v, Txt_ConfirmGiveUp);
-  BALTRIX_FIELD(v, Txt_On);
-  BALTRIX_FIELD(v, Txt_Off);
   BALTRIX_FIELD(v, Indicator_Panel);
   BALTRIX_FIELD(v, Blcok_Panel);
   BALTRIX_FIELD(v, RedColor);

@@ -111,10 +111,6 @@ class UIManager : public MonoSingleton<UIManager> {
   // The ending after the campaign's last stage: totals and credits over the title.
   Obj End_Panel;
   R<Engine::Text> End_TotalsTxt;
-  // Texts of these screens ("{0}"... filled in), set in the scene.
-  std::string Txt_LockedChapter;  // "Clear chapter {0}"
-  std::string Txt_Best;           // best gold {0}, launches {1}
-  std::string Txt_EndTotals;      // gold {0}, stages {1} of {2}, time {3}
   // More of the pause and settings panel: a restart where it costs nothing, a question before
   // giving up a chapter, QUIT on the title's settings, and the options (volumes, fullscreen,
   // hints, keys).
@@ -130,10 +126,6 @@ class UIManager : public MonoSingleton<UIManager> {
   R<Engine::Text> Options_KeyAimLeftTxt;
   R<Engine::Text> Options_KeyAimRightTxt;
   R<Engine::Text> Options_KeyLaunchTxt;
-  std::string Txt_PressAKey;
-  std::string Txt_ConfirmGiveUp;  // chapter {0}
-  std::string Txt_On;
-  std::string Txt_Off;
   // Overlays switched by other parts of the game.
   Obj Indicator_Panel;
   Obj Blcok_Panel;
