@@ -43,6 +43,11 @@ class ScreenTour : public GameScene {
         {"title", [] {}},
         {"title-green", [this] { ui().OnClickNextThema(false); }},
         {"settings", [this] { ui().OnPausePanelOpen(true); }},
+        {"options", [this] {
+           ui().OnPausePanelOpen(true);
+           ui().OnClickOptionsOpen();
+         }},
+        {"ending", [this] { ui().OnEndingUI_Setting(); }},
         {"action-points-empty", [this] {
            for (int i = 0; i < 5; ++i) game().OnDecreaseActionPoint();
            ui().OnClickGameStart();  // no point left: the panel opens instead
@@ -76,6 +81,12 @@ class ScreenTour : public GameScene {
            Play(0);
            Steps(30);
            ui().OnPausePanelOpen(false);
+         }},
+        {"home-question", [this] {
+           Play(0);
+           Steps(30);
+           ui().OnPausePanelOpen(false);
+           ui().OnClickPause_AskGoHome();
          }},
         {"stage-clear", [this] {
            Play(0);

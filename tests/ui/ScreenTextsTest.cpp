@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "services/notifications/NotificationManager.h"
 #include "tests/flow/ScreenTour.h"
+#include "ui/HintGuide.h"
 
 #include <algorithm>
 #include <set>
@@ -47,6 +48,19 @@ class ScreenTexts : public ScreenTour {
            ad_->ShowBanner(true);
          }},
     };
+    // The options' key button waiting for a key, fullscreen on, and the hints a round shows later on.
+    more.push_back({"key-rebinding", [this] {
+                      ui().OnPausePanelOpen(true);
+                      ui().OnClickOptionsOpen();
+                      ui().OnClickRebindKey("Launch");
+                    }});
+    more.push_back({"options-fullscreen", [this] {
+                      ui().OnPausePanelOpen(true);
+                      ui().OnClickOptionsOpen();
+                      ui().OnClickFullscreen();
+                    }});
+    for (auto hint : {&HintGuide::PauseHint, &HintGuide::HazardHint})
+      more.push_back({"hint", [this, hint] { SetShown(world().FindObjectOfType<HintGuide>()->*hint, true); }});
     more.push_back({"shop-owned", [this] {
                       prefs().SetInt("BallPurchaseInfo_2", 0);  // the gold magnet, bought but not in use
                       ui().OnClickShopBtn();
