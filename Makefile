@@ -11,7 +11,7 @@ CONFIGURE = cmake -S . -G Ninja -Wno-dev
 PACKAGE := build/package
 PREFIX ?= /usr/local
 
-.PHONY: run test bench test-asan test-tsan test-clang deps clean stages previews install uninstall package
+.PHONY: run test bench test-asan test-tsan test-clang deps clean stages previews install uninstall package pot
 
 deps:
 	@scripts/install-deps
@@ -83,6 +83,17 @@ previews: deps
 	@$(CONFIGURE) -B $(RELEASE)-tools -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF -DBALTRIX_BENCH=OFF >/dev/null
 	@cmake --build $(RELEASE)-tools --target baltrix-preview -- -j$(JOBS)
 	BALTRIX_ASSETS=$(CURDIR)/assets $(RELEASE)-tools/tools/baltrix-preview assets/scene/previews
+
+# The translation template po/baltrix.pot from the code (Tr(...)) and the scene files; merge it
+# into a language with `msgmerge --update po/ko.po po/baltrix.pot`.
+pot:
+	@mkdir -p build
+	xgettext --language=C++ --from-code=UTF-8 --keyword=Tr --keyword=TrMark --add-comments=Translators: --sort-by-file \
+	  --package-name=baltrix --msgid-bugs-address=baltrix@example.org -o build/code.pot \
+	  $$(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | grep -v '^tests/')
+	cmake -DROOT=$(CURDIR) -DOUT=$(CURDIR)/build/data.pot -P po/extract-data.cmake
+	msguniq --sort-by-file -o build/data.pot build/data.pot
+	msgcat --use-first --sort-by-file -o po/baltrix.pot build/code.pot build/data.pot
 
 clean:
 	rm -rf build

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,31 @@ void BM_UIRaycast(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(events.RaycastTop({270, 10}));
 }
 BENCHMARK(BM_UIRaycast);
+
+// A title screen's labels laid out for the first time in a new world: every glyph rasterised
+// into a fresh atlas; in Korean also the Korean font opened and its syllables drawn.
+void BM_TitleLabelsFirstLayout(benchmark::State& state, std::vector<std::string> labels) {
+  for (auto _ : state) {
+    World world;
+    world.Service<InputService>().screenSize = {540, 960};
+    GameObject& root = world.CreateGameObject("Canvas");
+    root.AddComponent<Canvas>();
+    for (const std::string& s : labels) {
+      GameObject& go = world.CreateGameObject(s, &root.transform());
+      go.AddComponent<RectTransform>().sizeDelta = {800, 120};
+      Text& label = go.AddComponent<Text>();
+      label.text = s;
+      label.fontSize = 60;
+    }
+    benchmark::DoNotOptimize(BuildUIDrawList(world));
+  }
+}
+BENCHMARK_CAPTURE(BM_TitleLabelsFirstLayout, English, {"BALTRIX", "bounce · break · collect", "CHAPTER 1", "START",
+                                                       "FREE", "SHOP", "SETTING", "100", "5 / 5"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TitleLabelsFirstLayout, Korean, {"BALTRIX", "튕기고 · 부수고 · 모으고", "챕터 1", "시작", "무료",
+                                                      "상점", "설정", "100", "5 / 5"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -75,6 +75,9 @@ class GameManager : public MonoSingleton<GameManager> {
   void OnInitializeSetting();
 
   // Action points.
+  // The recharge state as the rules compare it: RemainsFull, or RemainsCharging and "MM : SS".
+  static constexpr const char* RemainsFull = "FULL";
+  static constexpr const char* RemainsCharging = "CHARGING... ";
   std::string GetActionPointRemainsTime();
   void OnDecreaseActionPoint();
 

@@ -24,14 +24,14 @@ std::string CountdownText(microseconds missing) {
   const long long seconds = totalSeconds % 60;
   char text[32];
   std::snprintf(text, sizeof text, "%02lld : %02lld", minutes < 0 ? -minutes : minutes, seconds < 0 ? -seconds : seconds);
-  return std::string("CHARGING... ") + text;
+  return GameManager::RemainsCharging + std::string(text);
 }
 
 }  // namespace
 
 std::string GameManager::GetActionPointRemainsTime() {
   const Table_Config& config = TableManager::Instance()->Config_Property;
-  if (Player_Action_Point >= config.ACTION_POINT_MAX) return "FULL";
+  if (Player_Action_Point >= config.ACTION_POINT_MAX) return RemainsFull;
   const Engine::SaveBatch recharge;  // every step a save, all of them one
   std::string error;
   auto start = Clock::ParseIso(AP_ChargingStartTime, &error);
@@ -52,7 +52,7 @@ std::string GameManager::GetActionPointRemainsTime() {
     AP_ChargingStartTime = Clock::ToIso(*start);
     if (Player_Action_Point >= config.ACTION_POINT_MAX) {
       ChargingTime = std::chrono::duration<double>(charging).count();
-      return "FULL";
+      return RemainsFull;
     }
     SetPlayerData();
   }
@@ -68,7 +68,7 @@ void GameManager::OnDecreaseActionPoint() {
     Player_Action_Point -= 1;
     AP_ChargingStartTime = Clock::ToIso(Clock::Now());
   } else {
-    if (GetActionPointRemainsTime() == "FULL") AP_ChargingStartTime = Clock::ToIso(Clock::Now());
+    if (GetActionPointRemainsTime() == RemainsFull) AP_ChargingStartTime = Clock::ToIso(Clock::Now());
     Player_Action_Point -= 1;
   }
   SetPlayerData();

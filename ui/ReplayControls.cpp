@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Methods.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
 
@@ -14,11 +15,12 @@ namespace Baltrix {
 BALTRIX_REGISTER_COMPONENT(ReplayControls)
 
 void ReplayControls::Show(std::int32_t stage) {
-  std::string label = "REPLAY";
+  std::string label;
   if (const TableManager* tables = TableManager::Instance(); tables && tables->StageList)
     for (const auto& row : *tables->StageList)
-      if (row && row->DATA_INDEX == stage) label += "  " + std::to_string(row->CHARTER) + "-" + std::to_string(row->STAGE);
-  SetText(Text_Stage.get(), label);
+      if (row && row->DATA_INDEX == stage) label = std::to_string(row->CHARTER) + "-" + std::to_string(row->STAGE);
+  // Translators: the replay bar's title; {0} is the stage, as "3-2".
+  SetText(Text_Stage.get(), Engine::Tr("REPLAY  {0}", {label}));
   SetShown(Bar, true);
   Refresh();
 }
@@ -35,9 +37,11 @@ void ReplayControls::OnClickSpeed() {
 
 void ReplayControls::OnClickLeave() { leave_ = true; }
 
-void ReplayControls::ShowEnd(const std::string& outcome) { SetText(Text_State.get(), outcome); }
+void ReplayControls::ShowEnd(Engine::Message outcome) { SetText(Text_State.get(), std::move(outcome)); }
 
-void ReplayControls::Refresh() { SetText(Text_State.get(), paused_ ? "PAUSED" : speed_ == 2 ? "2x" : "1x"); }
+void ReplayControls::Refresh() {
+  SetText(Text_State.get(), paused_ ? Engine::Tr("PAUSED") : (speed_ == 2 ? Engine::Tr("2x") : Engine::Tr("1x")));
+}
 
 void ReplayControls::Fields(Engine::FieldVisitor& v) {
   BALTRIX_FIELD(v, Bar);

@@ -3,6 +3,7 @@
 // to play at twice the speed and to leave (Space, 2 and Escape do the same). The replay run reads
 // the state; the bar only shows it.
 #include "platform/core/Fields.h"
+#include "platform/ui/Localization.h"
 
 #include <cstdint>
 
@@ -26,7 +27,7 @@ class ReplayControls : public Engine::Component {
   void OnClickSpeed();
   void OnClickLeave();
   // Shown once the replay has played out: "CLEAR", or why it stopped.
-  void ShowEnd(const std::string& outcome);
+  void ShowEnd(Engine::Message outcome);
 
   bool paused() const { return paused_; }
   int speed() const { return speed_; }

@@ -31,7 +31,13 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 }
 
 void SetText(Engine::Text* label, const std::string& text) {
-  if (label) label->text = text;
+  if (!label) return;
+  label->SetMessage({});
+  label->text = text;
+}
+
+void SetText(Engine::Text* label, Engine::Message message) {
+  if (label) label->SetMessage(std::move(message));
 }
 
 namespace {
@@ -179,9 +185,6 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   BALTRIX_FIELD(v, DotLockedColor);
   BALTRIX_FIELD(v, End_Panel);
   BALTRIX_FIELD(v, End_TotalsTxt);
-  BALTRIX_FIELD(v, Txt_LockedChapter);
-  BALTRIX_FIELD(v, Txt_Best);
-  BALTRIX_FIELD(v, Txt_EndTotals);
   BALTRIX_FIELD(v, Pause_RestartBtn);
   BALTRIX_FIELD(v, Pause_QuitBtn);
   BALTRIX_FIELD(v, Confirm_Panel);
@@ -193,10 +196,6 @@ void UIManager::Fields(Engine::FieldVisitor& v) {
   BALTRIX_FIELD(v, Options_KeyAimLeftTxt);
   BALTRIX_FIELD(v, Options_KeyAimRightTxt);
   BALTRIX_FIELD(v, Options_KeyLaunchTxt);
-  BALTRIX_FIELD(v, Txt_PressAKey);
-  BALTRIX_FIELD(v, Txt_ConfirmGiveUp);
-  BALTRIX_FIELD(v, Txt_On);
-  BALTRIX_FIELD(v, Txt_Off);
   BALTRIX_FIELD(v, Indicator_Panel);
   BALTRIX_FIELD(v, Blcok_Panel);
   BALTRIX_FIELD(v, RedColor);
@@ -258,6 +257,7 @@ void UIManager::Methods(Engine::MethodVisitor& m) {
   Method(m, "OnClickPause_GoHome", &U::OnClickPause_GoHome);
   Method(m, "OnClickPause_SoundControl", &U::OnClickPause_SoundControl);
   Method(m, "OnClickPause_VibrateControl", &U::OnClickPause_VibrateControl);
+  Method(m, "OnClickLanguage", &U::OnClickLanguage);
   Method(m, "OnPauseUI_Setting", &U::OnPauseUI_Setting);
   Method(m, "OnClickBack", &U::OnClickBack);
   Method(m, "StageLabel", &U::StageLabel);

@@ -5,6 +5,7 @@
 #include "foundation/singleton/MonoSingleton.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Routine.h"
+#include "platform/ui/Localization.h"
 
 #include <cstdint>
 #include <functional>
@@ -115,10 +116,6 @@ class UIManager : public MonoSingleton<UIManager> {
   // The ending after the campaign's last stage: totals and credits over the title.
   Obj End_Panel;
   R<Engine::Text> End_TotalsTxt;
-  // Texts of these screens ("{0}"... filled in), set in the scene.
-  std::string Txt_LockedChapter;  // "Clear chapter {0}"
-  std::string Txt_Best;           // best gold {0}, launches {1}
-  std::string Txt_EndTotals;      // gold {0}, stages {1} of {2}, time {3}
   // More of the pause and settings panel: a restart where it costs nothing, a question before
   // giving up a chapter, QUIT on the title's settings, and the options (volumes, fullscreen,
   // hints, keys).
@@ -134,10 +131,6 @@ class UIManager : public MonoSingleton<UIManager> {
   R<Engine::Text> Options_KeyAimLeftTxt;
   R<Engine::Text> Options_KeyAimRightTxt;
   R<Engine::Text> Options_KeyLaunchTxt;
-  std::string Txt_PressAKey;
-  std::string Txt_ConfirmGiveUp;  // chapter {0}
-  std::string Txt_On;
-  std::string Txt_Off;
   // Overlays switched by other parts of the game.
   Obj Indicator_Panel;
   Obj Blcok_Panel;
@@ -205,6 +198,8 @@ class UIManager : public MonoSingleton<UIManager> {
   void OnClickPause_GoHome();
   void OnClickPause_SoundControl();
   void OnClickPause_VibrateControl();
+  // The settings panel's language switch: the next language, at once, kept in the profile.
+  void OnClickLanguage();
   void OnPauseUI_Setting();
   // HOME in play asks first: going home gives up the chapter (its stages start over and entering
   // it again costs an action point).
@@ -268,6 +263,9 @@ class UIManager : public MonoSingleton<UIManager> {
 // Interactable switch of a button that may be missing from a layout.
 void SetInteractable(Engine::Button* button, bool interactable);
 void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown);
+// A text that is not a catalogue text (amounts); the label stops following the language.
 void SetText(Engine::Text* label, const std::string& text);
+// A catalogue text, shown in the current language and again after every switch.
+void SetText(Engine::Text* label, Engine::Message message);
 
 }  // namespace Baltrix

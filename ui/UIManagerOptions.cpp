@@ -12,8 +12,9 @@
 #include "platform/core/Log.h"
 #include "ui/HintGuide.h"
 #include "ui/MenuFocus.h"
-#include "ui/TextFormat.h"
 #include "ui/UIManager.h"
+
+#include <set>
 
 namespace Baltrix {
 
@@ -21,7 +22,9 @@ void UIManager::OnClickPause_AskGoHome() {
   const GameManager* game = GameManager::Instance();
   // Only a round in play has a chapter to lose; from anywhere else home is plain.
   if (!game || !game->CurrentStageData || !InGame_Panel || !InGame_Panel->activeSelf()) return OnClickPause_GoHome();
-  SetText(Confirm_Txt.get(), FillText(Txt_ConfirmGiveUp, {std::to_string(game->CurrentStageData->CHARTER)}));
+  // Translators: {0} the chapter's number.
+  SetText(Confirm_Txt.get(), Engine::Tr("Going home gives up chapter {0}: its stages start over, and entering it again costs an action point.",
+                                        {std::to_string(game->CurrentStageData->CHARTER)}));
   SetShown(Confirm_Panel, true);
 }
 
@@ -55,7 +58,7 @@ void UIManager::OnClickOptionsOpen() {
     if (Engine::Slider* music = Options_MusicSlider.get()) music->SetValueWithoutNotify(sound->MusicVolume);
     if (Engine::Slider* effects = Options_EffectsSlider.get()) effects->SetValueWithoutNotify(sound->EffectsVolume);
   }
-  SetText(Options_FullscreenTxt.get(), world().Service<Engine::Application>().fullscreen ? Txt_On : Txt_Off);
+  SetText(Options_FullscreenTxt.get(), world().Service<Engine::Application>().fullscreen ? Engine::Tr("ON") : Engine::Tr("OFF"));
   RefreshKeyLabels();
   SetShown(Options_Panel, true);
 }
@@ -73,15 +76,27 @@ void UIManager::OnChangeEffectsVolume(float volume) {
 void UIManager::OnClickFullscreen() {
   Engine::Application& app = world().Service<Engine::Application>();
   app.fullscreen = !app.fullscreen;
-  SetText(Options_FullscreenTxt.get(), app.fullscreen ? Txt_On : Txt_Off);
+  SetText(Options_FullscreenTxt.get(), app.fullscreen ? Engine::Tr("ON") : Engine::Tr("OFF"));
 }
 
 void UIManager::OnClickReplayHints() { HintGuide::ReplayAll(); }
 
+namespace {
+// The keys the game binds at first are named in the player's language; any other key keeps the
+// name the keyboard layer gives it ("A", "F5").
+void ShowKey(Engine::Text* label, const std::string& key) {
+  static const std::set<std::string> named{Engine::TrMark("Left"), Engine::TrMark("Right"), Engine::TrMark("Space")};
+  if (named.count(key))
+    SetText(label, Engine::Tr(key));
+  else
+    SetText(label, key);
+}
+}  // namespace
+
 void UIManager::RefreshKeyLabels() {
-  SetText(Options_KeyAimLeftTxt.get(), KeyBindings::Primary(KeyAction::AimLeft));
-  SetText(Options_KeyAimRightTxt.get(), KeyBindings::Primary(KeyAction::AimRight));
-  SetText(Options_KeyLaunchTxt.get(), KeyBindings::Primary(KeyAction::Launch));
+  ShowKey(Options_KeyAimLeftTxt.get(), KeyBindings::Primary(KeyAction::AimLeft));
+  ShowKey(Options_KeyAimRightTxt.get(), KeyBindings::Primary(KeyAction::AimRight));
+  ShowKey(Options_KeyLaunchTxt.get(), KeyBindings::Primary(KeyAction::Launch));
 }
 
 void UIManager::OnClickRebindKey(const std::string& action) {
@@ -95,7 +110,7 @@ void UIManager::OnClickRebindKey(const std::string& action) {
   Engine::Text* label = *which == KeyAction::AimLeft    ? Options_KeyAimLeftTxt.get()
                         : *which == KeyAction::AimRight ? Options_KeyAimRightTxt.get()
                                                         : Options_KeyLaunchTxt.get();
-  SetText(label, Txt_PressAKey);
+  SetText(label, Engine::Tr("PRESS A KEY"));
   focus->CaptureKeyFor(*which);
 }
 

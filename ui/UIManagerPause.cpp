@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/Language.h"
 #include "ui/UIManager.h"
 
 namespace Baltrix {
@@ -31,10 +32,10 @@ void UIManager::OnPausePanelOpen(bool fromTitle) {
   }
   if (fromTitle) {
     SetShown(Pause_HomeBtn, false);
-    SetText(Pause_TitleTxt.get(), "SETTING");
+    SetText(Pause_TitleTxt.get(), Engine::Tr("SETTING"));
     if (game) Engine::Time::SetTimeScale(game->GameTimeScale);
   } else {
-    SetText(Pause_TitleTxt.get(), "PAUSED");
+    SetText(Pause_TitleTxt.get(), Engine::Tr("PAUSED"));
     SetShown(Pause_HomeBtn, true);
     Engine::Time::SetTimeScale(0);
   }
@@ -60,6 +61,8 @@ void UIManager::OnClickPause_SoundControl() {
   game->SetPlayerData();
   if (SoundManager* sound = SoundManager::Instance()) sound->OnCheckAndPlay_BGM();
 }
+
+void UIManager::OnClickLanguage() { SwitchToNextLanguage(world()); }
 
 void UIManager::OnClickPause_VibrateControl() {
   GameManager* game = GameManager::Instance();

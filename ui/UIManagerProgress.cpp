@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/TextFormat.h"
 #include "ui/UIManager.h"
 
 #include <cstdio>
@@ -61,7 +60,10 @@ void UIManager::RefreshChapterProgress() {
   SetShown(Title_LockBadge, sayWhatOpens);
   if (Title_LockTxt) {
     Title_LockTxt->gameObject().SetActive(sayWhatOpens);
-    Title_LockTxt->text = sayWhatOpens ? FillText(Txt_LockedChapter, {std::to_string(stages[first - 1]->CHARTER)}) : "";
+    if (sayWhatOpens)
+      SetText(Title_LockTxt.get(), Engine::Tr("Clear chapter {0}", {std::to_string(stages[first - 1]->CHARTER)}));
+    else
+      SetText(Title_LockTxt.get(), "");
   }
 }
 
@@ -69,16 +71,21 @@ bool UIManager::ShowBestResult(Engine::Text* label, const Engine::Ref<Engine::Ga
   const GameManager* game = GameManager::Instance();
   const bool isNew = StageRecords::Offer(game->SelectedStage, {game->AcquireGold, game->LaunchCount});
   const std::optional<StageBest> best = StageRecords::Best(game->SelectedStage);
-  SetText(label, best ? FillText(Txt_Best, {GetCommaText(best->gold), std::to_string(best->launches)}) : "");
+  if (best)
+    // Translators: the stage's best result: {0} the gold gathered, {1} the launches it took.
+    SetText(label, Engine::Tr("BEST  {0} GOLD  ·  LAUNCHES {1}", {GetCommaText(best->gold), GetCommaText(best->launches)}));
+  else
+    SetText(label, "");
   SetShown(newBest, isNew);
   return isNew;
 }
 
 void UIManager::OnEndingUI_Setting() {
   const auto count = static_cast<std::int32_t>(Stages().size());
-  SetText(End_TotalsTxt.get(),
-          FillText(Txt_EndTotals, {GetCommaText(StageRecords::GoldEarned()), std::to_string(StageRecords::StagesCleared(count)),
-                                   std::to_string(count), PlayTimeText(StageRecords::PlaySeconds())}));
+  // Translators: {0} the gold of the whole campaign, {1} of {2} stages cleared, {3} the time played.
+  SetText(End_TotalsTxt.get(), Engine::Tr("GOLD EARNED  {0}\nSTAGES  {1} / {2}\nTIME PLAYED  {3}",
+                                          {GetCommaText(StageRecords::GoldEarned()), GetCommaText(StageRecords::StagesCleared(count)),
+                                           GetCommaText(count), PlayTimeText(StageRecords::PlaySeconds())}));
   SetShown(End_Panel, true);
   RefreshTopUI();
 }

@@ -55,7 +55,7 @@ void UIManager::ResultUI_VictorySetting() {
     SetShown(SResult_ClearGroup, true);
     SetShown(SResult_FailGroup, false);
     ResultReward = game->AcquireGold;
-    SetText(SResult_ClearRewardTxt.get(), "x " + GetCommaText(game->AcquireGold));
+    SetText(SResult_ClearRewardTxt.get(), Engine::Tr("x {0}", {GetCommaText(game->AcquireGold)}));
     SetInteractable(SResult_ClearRewardBtn_AD.get(), true);
     SetInteractable(SResult_ClearRewardBtn_Claim.get(), true);
     SetText(SResult_StageTxt.get(), StageLabel(game->SelectedStage));
@@ -74,7 +74,7 @@ void UIManager::ResultUI_VictorySetting() {
   SetShown(CResult_ClearGroup, true);
   SetText(CResult_Clear_ChapterTxt.get(), std::to_string(current.CHARTER));
   ResultReward = current.REWARD;
-  SetText(CResult_ClearAcquiredGoldTxt.get(), "x " + GetCommaText(current.REWARD));
+  SetText(CResult_ClearAcquiredGoldTxt.get(), Engine::Tr("x {0}", {GetCommaText(current.REWARD)}));
   SetInteractable(CResult_ClearRewardBtn_AD.get(), true);
   SetInteractable(CResult_ClearRewardBtn_Claim.get(), true);
   SetText(CResult_StageTxt.get(), StageLabel(game->SelectedStage));
@@ -101,12 +101,12 @@ void UIManager::ResultUI_FailSetting() {
     if (b) b->gameObject().SetActive(shown);
   };
   if (game->ReviveCount < game->CurrentStageData->REVIVAL_COUNT) {
-    SetText(SResult_FailContentsText.get(), "CONTINUE ?");
+    SetText(SResult_FailContentsText.get(), Engine::Tr("CONTINUE ?"));
     const std::int32_t price = CurrentRevivePrice();
     const bool byGold = game->Player_Gold >= price;
     showButton(SResult_Fail_ReviveBtn_Gold, byGold);
     showButton(SResult_Fail_ReviveBtn_AD, !byGold);
-    if (byGold) SetText(SResult_FailRevivePrice.get(), "x " + GetCommaText(price));
+    if (byGold) SetText(SResult_FailRevivePrice.get(), Engine::Tr("x {0}", {GetCommaText(price)}));
   } else {
     showButton(SResult_Fail_ReviveBtn_Gold, false);
     showButton(SResult_Fail_ReviveBtn_AD, false);

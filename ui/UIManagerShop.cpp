@@ -21,13 +21,6 @@ const Table_Ball& ShownBall() {
                           PlayerController::Instance()->ShopOrderIndex, "BallData_TemplateIndexDictionary");
 }
 
-// Every "{0}" of a description is a line break.
-std::string WithLineBreaks(std::string text) {
-  for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + 1))
-    text.replace(at, 3, "\n");
-  return text;
-}
-
 void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
   if (button) button->gameObject().SetActive(shown);
 }
@@ -71,7 +64,8 @@ void UIManager::Refresh_ShopUI() {
   SetInteractable(Shop_Purchase_AD.get(), true);
   const std::int32_t state = player->GetShopBallUseInfo();
   const Table_Ball& ball = ShownBall();
-  SetText(Shop_ContentsText.get(), WithLineBreaks(ball.CONTENTS));
+  // A description is a catalogue text in which every "{0}" is a line break.
+  SetText(Shop_ContentsText.get(), Engine::Message{ball.CONTENTS, {"\n"}});
   if (state == 0) {
     SetShown(game->PlayerBallIndex == ball.INDEX ? Shop_Selected : Shop_Select, true);
   } else if (state < 0) {

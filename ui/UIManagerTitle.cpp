@@ -17,7 +17,15 @@
 namespace Baltrix {
 
 namespace {
-std::string ChapterLabel(const Table_Stage& stage) { return "CHAPTER " + std::to_string(stage.CHARTER); }
+Engine::Message ChapterLabel(const Table_Stage& stage) { return Engine::Tr("CHAPTER {0}", {std::to_string(stage.CHARTER)}); }
+
+// The recharge state translated where it is shown; the rules keep comparing the English value.
+Engine::Message RemainsTimeLabel(const std::string& remains) {
+  const std::string charging = GameManager::RemainsCharging;
+  if (remains.starts_with(charging)) return Engine::Tr("CHARGING... {0}", {remains.substr(charging.size())});
+  if (remains == GameManager::RemainsFull) return Engine::Tr("FULL");
+  return {remains, {}};
+}
 
 const std::vector<std::shared_ptr<Table_Stage>>& ThemeStages(const TableManager& tables, std::int32_t thema) {
   return TableLookup::At(tables.ThemaStageDictionary, static_cast<ThemaColor>(thema), "ThemaStageDictionary");
@@ -137,7 +145,7 @@ void UIManager::OnClickAP_Panel_Open() {
   GameManager* game = GameManager::Instance();
   SetShown(AP_Panel, true);
   SetText(AP_CurrentAP_Text.get(), GetActionPointText());
-  if (game) SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
+  if (game) SetText(AP_RemainsTimeText.get(), RemainsTimeLabel(game->GetActionPointRemainsTime()));
   OfferCharging(*this);
   Engine::StopRoutine(*this, chargingRoutine_);
   chargingRoutine_ = Engine::StartRoutine(*this, Co_AP_ChargingCalculater());
@@ -146,7 +154,7 @@ void UIManager::OnClickAP_Panel_Open() {
 Engine::Routine UIManager::Co_AP_ChargingCalculater() {
   const Engine::WaitForSeconds wait(UpdateTime);
   while (AP_Panel && AP_Panel->activeInHierarchy()) {
-    if (GameManager* game = GameManager::Instance()) SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
+    if (GameManager* game = GameManager::Instance()) SetText(AP_RemainsTimeText.get(), RemainsTimeLabel(game->GetActionPointRemainsTime()));
     OfferCharging(*this);  // a point recharged up to the maximum takes the offer away
     co_await wait;
   }
@@ -163,7 +171,7 @@ void UIManager::OnClickAP_ChargeingAD() {
     const Engine::SaveBatch reward;
     game->Player_Action_Point += 2;
     SetText(AP_CurrentAP_Text.get(), GetActionPointText());
-    SetText(AP_RemainsTimeText.get(), game->GetActionPointRemainsTime());
+    SetText(AP_RemainsTimeText.get(), RemainsTimeLabel(game->GetActionPointRemainsTime()));
     game->SetPlayerData();
     RefreshTopUI();
     OfferCharging(*this);

@@ -51,10 +51,10 @@ Replay ReadReplay(const std::string& file) {
   return Replay::FromJson(text.str());
 }
 
-const char* EndText(const ReplayVerdict& v) {
-  if (v.divergedAt >= 0) return "DIVERGED";
-  if (v.result == "clear") return "CLEAR";
-  return v.result.empty() ? "END" : "FAILED";
+Engine::Message EndText(const ReplayVerdict& v) {
+  if (v.divergedAt >= 0) return Engine::Tr("DIVERGED");
+  if (v.result == "clear") return Engine::Tr("CLEAR");
+  return v.result.empty() ? Engine::Tr("END") : Engine::Tr("FAILED");
 }
 
 // Steps the replay in a shown window at its own pace until it ends or the player leaves, with

@@ -26,6 +26,7 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/pacing/InterstitialPacingSettings.h"
 #include "services/social/SocialManager.h"
+#include "ui/Language.h"
 #include "ui/UIManager.h"
 
 #include <chrono>
@@ -135,6 +136,7 @@ Session::Session(const Options& options, QuitSignals& signals)
         if (!dataLock_.heldElsewhere())
           world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
         LoadStartScene(world_, options);
+        ApplyStartLanguage(world_);
         if (onScreen) Engine::BuildUIDrawList(world_);
       });
   if (onScreen) {

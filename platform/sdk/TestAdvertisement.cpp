@@ -42,10 +42,10 @@ Image& AddImage(World& world, const char* name, GameObject& parent, const Place&
   return image;
 }
 
-Text& AddText(World& world, const char* name, GameObject& parent, const Place& place, const char* text,
-              int fontSize, Color color = {1, 1, 1, 1}) {
+Text& AddText(World& world, const char* name, GameObject& parent, const Place& place, Message text, int fontSize,
+              Color color = {1, 1, 1, 1}) {
   Text& label = AddRect(world, name, parent, place).AddComponent<Text>();
-  label.text = text;
+  label.SetMessage(std::move(text));
   label.fontSize = fontSize;
   label.alignment = TextAnchor::MiddleCenter;
   label.color = color;
@@ -77,11 +77,11 @@ void TestAdvertisement::BuildFullScreen() {
   AddImage(world_, "TestAdFrame", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {860, 860}}, {0.22f, 0.55f, 0.95f, 1},
            "Panel")
       .raycastTarget = false;
-  AddText(world_, "TestAdTitle", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}, {800, 140}}, "TEST AD", 120);
-  kind_ = &AddText(world_, "TestAdKind", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {800, 100}}, "", 64);
+  AddText(world_, "TestAdTitle", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}, {800, 160}}, Tr("TEST AD"), 120);
+  kind_ = &AddText(world_, "TestAdKind", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {800, 100}}, {}, 64);
   AddText(world_, "TestAdNote", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {760, 160}},
-          "Simulated advertisement network\nNo real advertisement is shown", 44, {0.8f, 0.85f, 0.95f, 1});
-  countdown_ = &AddText(world_, "TestAdCountdown", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -460}, {800, 120}}, "", 72,
+          Tr("Simulated advertisement network\nNo real advertisement is shown"), 44, {0.8f, 0.85f, 0.95f, 1});
+  countdown_ = &AddText(world_, "TestAdCountdown", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -460}, {800, 120}}, {}, 72,
                         {1, 0.84f, 0.3f, 1});
 
   Image& close = AddImage(world_, CloseButtonName, panel, {{1, 1}, {1, 1}, {-110, -110}, {140, 140}},
@@ -90,7 +90,7 @@ void TestAdvertisement::BuildFullScreen() {
   close.gameObject().AddComponent<Button>().onClick += [this] {
     if (onClose) onClose();
   };
-  AddText(world_, "TestAdCloseLabel", close.gameObject(), kFill, "X", 80, {0.1f, 0.1f, 0.15f, 1});
+  AddText(world_, "TestAdCloseLabel", close.gameObject(), kFill, Tr("X"), 80, {0.1f, 0.1f, 0.15f, 1});
   closeButton_ = &close.gameObject();
   canvas_ = &canvas;
 }
@@ -102,7 +102,7 @@ void TestAdvertisement::BuildBanner() {
   GameObject& strip = AddImage(world_, BannerName, canvas, {{0, 1}, {1, 1}, {0, -90}, {0, 180}}, {0, 0, 0, 1}).gameObject();
   GameObject& ad = AddImage(world_, "TestAdBannerAd", strip, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 150}},
                             {0.95f, 0.78f, 0.2f, 1}).gameObject();
-  AddText(world_, "TestAdBannerLabel", ad, kFill, "TEST BANNER 320x50", 56, {0.1f, 0.1f, 0.15f, 1});
+  AddText(world_, "TestAdBannerLabel", ad, kFill, Tr("TEST BANNER 320x50"), 56, {0.1f, 0.1f, 0.15f, 1});
   bannerCanvas_ = &canvas;
 }
 
@@ -111,13 +111,15 @@ void TestAdvertisement::ShowFullScreen(AdFormat format, float secondsLeft, bool 
   canvas_->SetActive(true);
   closeButton_->SetActive(closable);
   const bool rewarded = format == AdFormat::Rewarded;
-  kind_->text = rewarded ? "Rewarded video" : "Interstitial";
+  kind_->SetMessage(rewarded ? Tr("Rewarded video") : Tr("Interstitial"));
   // The rewarded countdown runs to the reward; the interstitial's to its close button.
   const std::string seconds = std::to_string(static_cast<int>(std::ceil(secondsLeft)));
-  if (secondsLeft <= 0 || std::isinf(secondsLeft))
-    countdown_->text = "";
-  else
-    countdown_->text = (rewarded ? "Reward in " : "Close in ") + seconds;
+  if (secondsLeft <= 0 || std::isinf(secondsLeft)) {
+    countdown_->SetMessage({});
+    countdown_->text.clear();
+  } else {
+    countdown_->SetMessage(rewarded ? Tr("Reward in {0}", {seconds}) : Tr("Close in {0}", {seconds}));
+  }
 }
 
 void TestAdvertisement::HideFullScreen() {

@@ -38,6 +38,20 @@ const std::string& InterfaceFontFile() {
   return file;
 }
 
+const std::string& FallbackFontFile() {
+  static const std::string file = MatchSystemFont(FontAtlas::FallbackFont());
+  return file;
+}
+
+std::unique_ptr<FontAtlas::Face> OpenFace(const std::string& path) {
+  auto face = std::make_unique<FontAtlas::Face>();
+  if (path.empty() || !std::ifstream(path) || FT_Init_FreeType(&face->library) != 0 ||
+      FT_New_Face(face->library, path.c_str(), 0, &face->face) != 0)
+    return nullptr;
+  FT_Set_Pixel_Sizes(face->face, 0, FontAtlas::BaseSize);
+  return face;
+}
+
 }  // namespace
 
 FontAtlas::FontAtlas(World&) : texture_(std::string(Graphic::FontTexture), 1024, 512) {
@@ -74,14 +88,33 @@ FontAtlas::FontAtlas(World&) : texture_(std::string(Graphic::FontTexture), 1024,
 
 FontAtlas::~FontAtlas() = default;
 
+std::pair<FontAtlas::Face*, unsigned> FontAtlas::FaceOf(char32_t cp) {
+  if (!face_) return {nullptr, 0};
+  if (const unsigned index = FT_Get_Char_Index(face_->face, cp)) return {face_.get(), index};
+  if (!fallbackTried_) {
+    fallbackTried_ = true;
+    fallback_ = OpenFace(FallbackFontFile());
+    if (fallback_)
+      fallbackPath_ = FallbackFontFile();
+    else
+      Debug::LogWarning("UI font: no font with Hangul found through fontconfig (install fonts-nanum); such "
+                        "characters are drawn as boxes");
+  }
+  if (fallback_)
+    if (const unsigned index = FT_Get_Char_Index(fallback_->face, cp)) return {fallback_.get(), index};
+  return {face_.get(), 0};
+}
+
+bool FontAtlas::HasGlyph(char32_t cp) { return FaceOf(cp).second != 0; }
+
 const Glyph& FontAtlas::GlyphOf(char32_t cp) {
   if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
   Glyph g;
-  const unsigned index = face_ ? FT_Get_Char_Index(face_->face, cp) : 0;
-  // Characters the font lacks (Hangul in DejaVu) share its one missing-glyph box.
+  const auto [face, index] = FaceOf(cp);
+  // Characters neither font has share the interface font's one missing-glyph box.
   if (index == 0 && missing_) return glyphs_.emplace(cp, *missing_).first->second;
-  if (face_ && FT_Load_Glyph(face_->face, index, FT_LOAD_RENDER) == 0) {
-    const FT_GlyphSlot slot = face_->face->glyph;
+  if (face && FT_Load_Glyph(face->face, index, FT_LOAD_RENDER) == 0) {
+    const FT_GlyphSlot slot = face->face->glyph;
     g.advance = static_cast<float>(slot->advance.x) / 64.0f;
     g.left = static_cast<float>(slot->bitmap_left);
     g.top = static_cast<float>(slot->bitmap_top);

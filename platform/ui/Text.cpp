@@ -5,6 +5,8 @@
 #include "platform/core/World.h"
 #include "platform/ui/FontAtlas.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 BALTRIX_REGISTER_COMPONENT(Text)
@@ -27,7 +29,37 @@ float Text::MeasureWidth(const std::string& s) {
   return w * Scale(*this);
 }
 
-std::vector<Text::Line> Text::Lines() {
+void Text::SetMessage(Message message) {
+  message_ = std::move(message);
+  renderedVersion_ = 0;
+  Relocalize();
+}
+
+void Text::Relocalize() {
+  if (message_.empty()) return;
+  Localization& words = world().Service<Localization>();
+  text = words.Render(message_);
+  renderedVersion_ = words.version() + 1;
+}
+
+void Text::Awake() {
+  Graphic::Awake();
+  Relocalize();
+}
+
+std::vector<Text::Line> Text::Lines() { return Layout(nullptr); }
+
+bool Text::Fits() {
+  bool cut = false;
+  const std::vector<Line> lines = Layout(&cut);
+  const Rect r = GetPixelAdjustedRect();
+  constexpr float slack = 0.5f;
+  const bool narrow = std::all_of(lines.begin(), lines.end(), [&](const Line& l) { return l.width <= r.width + slack; });
+  return !cut && narrow && lineHeight() * static_cast<float>(lines.size()) <= r.height + slack;
+}
+
+std::vector<Text::Line> Text::Layout(bool* cut) {
+  if (!message_.empty() && renderedVersion_ != world().Service<Localization>().version() + 1) Relocalize();
   FontAtlas& font = this->font();
   const float scale = Scale(*this);
   auto advance = [&](char32_t c) { return font.GlyphOf(c).advance * scale; };
@@ -50,7 +82,10 @@ std::vector<Text::Line> Text::Lines() {
     }
     for (std::size_t i = from; i < word.size(); ++i) {
       // A word wider than the rect is cut where it reaches the edge.
-      if (wrap && !lines.back().text.empty() && lines.back().width + advance(word[i]) > maxWidth) lines.push_back({});
+      if (wrap && !lines.back().text.empty() && lines.back().width + advance(word[i]) > maxWidth) {
+        lines.push_back({});
+        if (cut) *cut = true;
+      }
       append(word[i]);
     }
   };
@@ -75,9 +110,9 @@ std::vector<Text::Line> Text::Lines() {
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
   FontAtlas& font = this->font();
+  const std::vector<Line> lines = Lines();
   if (!font.available() || text.empty() || fontSize <= 0) return;
   const Rect r = GetPixelAdjustedRect();
-  const std::vector<Line> lines = Lines();
   const float scale = Scale(*this);
   const float step = lineHeight();
   const float blockHeight = step * static_cast<float>(lines.size());
@@ -110,6 +145,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 void Text::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   BALTRIX_FIELD(v, text);
+  BALTRIX_FIELD_AS(v, "msgid", message_.msgid);
   BALTRIX_FIELD(v, fontSize);
   BALTRIX_FIELD(v, alignment);
   BALTRIX_FIELD(v, lineSpacing);

@@ -4,6 +4,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/LocalNotifications.h"
+#include "platform/ui/Localization.h"
 
 namespace NorrikLab {
 
@@ -36,8 +37,11 @@ void NotificationManager::AddNotification(const std::string& text, std::chrono::
   NotificatinoInforList.emplace_back(text, timeDelayFromNow, smallIcon, largeIcon, customData);
 }
 
+// The product name and the text are catalogue texts: the player reads them in the game's language.
 void NotificationManager::SendNotification(const NotificatinoInfor& infor) {
-  SendNotification(ProductName, infor.Text, infor.TimeDelayFromNow, infor.SmallIcon, infor.LargeIcon, infor.CustomData);
+  auto& words = world().Service<Engine::Localization>();
+  SendNotification(words.Translate(ProductName), words.Translate(infor.Text), infor.TimeDelayFromNow, infor.SmallIcon,
+                   infor.LargeIcon, infor.CustomData);
 }
 
 void NotificationManager::SendNotification(const std::string& title, const std::string& text,

@@ -3,6 +3,7 @@
 // plug-in when the game loses focus, and cancels everything scheduled when it comes back, so a
 // notification can only arrive while the game is away. Creation empties the editor's list.
 #include "foundation/singleton/NorrikLab/MonoSingleton.h"
+#include "platform/ui/Localization.h"
 
 #include <chrono>
 #include <string>
@@ -27,7 +28,7 @@ class NotificationManager : public MonoSingleton<NotificationManager> {
   BALTRIX_COMPONENT_NS(NorrikLab, NotificationManager)
 
  public:
-  static constexpr const char* ProductName = "Baltrix";
+  static constexpr const char* ProductName = Engine::TrMark("Baltrix");
 
   std::string NotificatinoStatus;
   std::vector<NotificatinoInfor> NotificatinoInforList;

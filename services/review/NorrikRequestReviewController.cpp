@@ -56,8 +56,14 @@ std::string NorrikRequestReviewController::StoreURL() const {
 }
 
 std::string NorrikRequestReviewController::PopupText() const {
-  std::string text = Data.StrPopupText;
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  // Copied rather than replaced in place (GCC 12's Release build warns about the replace).
+  const std::string& source = Data.StrPopupText;
+  std::string text;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const bool lineBreak = source.compare(i, 2, "\\n") == 0;
+    text += lineBreak ? '\n' : source[i];
+    i += lineBreak ? 1 : 0;
+  }
   return text;
 }
 
@@ -74,7 +80,8 @@ bool NorrikRequestReviewController::IsRequestEnough() const {
 void NorrikRequestReviewController::Awake() {
   MonoSingletonDontDestory::Awake();
   HidePopup();
-  if (TxtPopup) TxtPopup->text = PopupText();
+  // The text is a catalogue text, shown in the player's language.
+  if (TxtPopup) TxtPopup->SetMessage({PopupText(), {}});
   LastAccessTime = Engine::Clock::Now();
   const std::string key = ProjectKey();
   PfKeyAcceptReview = "acceptreview" + key;

@@ -13,8 +13,13 @@ namespace NorrikLab {
 BALTRIX_REGISTER_COMPONENT(GameServicesPanel)
 
 namespace {
+void SetLabel(const Engine::Ref<Engine::Text>& label, Engine::Message text) {
+  if (label) label->SetMessage(std::move(text));
+}
 void SetLabel(const Engine::Ref<Engine::Text>& label, std::string text) {
-  if (label) label->text = std::move(text);
+  if (!label) return;
+  label->SetMessage({});
+  label->text = std::move(text);
 }
 }  // namespace
 
@@ -28,21 +33,27 @@ void GameServicesPanel::OnDestroy() {
 }
 
 void GameServicesPanel::Show(std::string_view which) {
-  std::string title, body;
+  Engine::Message title, none;  // `none`: the body when there is no list
+  std::string list;
   if (which == "signin") {
-    title = "GAME SERVICES";
-    body = "Signed in as the local player.";
+    title = Engine::Tr("GAME SERVICES");
+    none = Engine::Tr("Signed in as the local player.");
   } else if (which == "achievements") {
-    title = "ACHIEVEMENTS";
-    body = AchievementsText();
+    title = Engine::Tr("ACHIEVEMENTS");
+    list = AchievementsText();
+    none = Engine::Tr("No achievements yet.");
   } else if (which == "leaderboards") {
-    title = "LEADERBOARDS";
-    body = LeaderboardsText();
+    title = Engine::Tr("LEADERBOARDS");
+    list = LeaderboardsText();
+    none = Engine::Tr("No scores yet.");
   } else {
     return;
   }
   SetLabel(TitleText, std::move(title));
-  SetLabel(BodyText, std::move(body));
+  if (list.empty())
+    SetLabel(BodyText, std::move(none));
+  else
+    SetLabel(BodyText, std::move(list));
   if (Panel) Panel->SetActive(true);
 }
 
@@ -54,7 +65,7 @@ std::string GameServicesPanel::AchievementsText() {
   std::string text;
   for (const Engine::GameAchievement& a : world().Service<Engine::GameServicesStore>().LoadAchievements())
     text += a.id + "  " + std::to_string(static_cast<int>(std::floor(a.percentCompleted))) + "%\n";
-  return text.empty() ? "No achievements yet." : text;
+  return text;
 }
 
 // One line per board: its best score (the scores come best first).
@@ -64,7 +75,7 @@ std::string GameServicesPanel::LeaderboardsText() {
   for (const std::string& board : store.LoadBoards())
     if (const auto scores = store.LoadScores(board); !scores.empty())
       text += board + "  " + std::to_string(scores.front().value) + "\n";
-  return text.empty() ? "No scores yet." : text;
+  return text;
 }
 
 void GameServicesPanel::Fields(Engine::FieldVisitor& v) {

@@ -29,6 +29,7 @@ class GameServicesPanel : public Engine::Component {
   void Methods(Engine::MethodVisitor& m) override;
 
  private:
+  // One line per achievement or board; empty when there is none.
   std::string AchievementsText();
   std::string LeaderboardsText();
 };

@@ -49,6 +49,12 @@ out=$("${clean[@]}" "$bin" --headless --seed 1 --script "$here/win_stage.txt" 2>
 [ "$(tail -n 2 <<<"$out" | tr -d '\n')" = '{"ok":true,"value":false}{"ok":true,"value":true}' ] ||
   fail "the stage was not won: $out"
 [ -s "$tmp/home/.local/share/baltrix/prefs.sqlite3" ] || fail "no profile in ~/.local/share/baltrix"
+# In Korean, from the installed catalogue.
+[ -s "$root/usr/share/locale/ko/LC_MESSAGES/baltrix.mo" ] || fail "no Korean catalogue"
+out=$(printf 'frames 2\nget UIManager.Title_StageText\n' |
+  "${clean[@]}" LANG=ko_KR.UTF-8 "$bin" --headless --data-dir "$tmp/ko" --script - 2>"$tmp/log") ||
+  fail "the installed game failed in Korean: $(cat "$tmp/log")"
+[ "$(tail -n 1 <<<"$out")" = '{"ok":true,"value":"챕터 1"}' ] || fail "not in Korean: $out"
 
 DESTDIR=$root "$cmake" -DBUILD_DIR="$tmp/manifests" -P "$here/../../cmake/Uninstall.cmake" >/dev/null
 left=$(find "$root" -type f)

@@ -8,10 +8,9 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/render/gl/UIPass.h"
+#include "platform/ui/Localization.h"
 #include "platform/window/Window.h"
-#include "services/review/NorrikRequestReviewController.h"
-#include "services/social/GameServicesPanel.h"
-#include "tests/flow/GameScene.h"
+#include "tests/flow/ScreenTour.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -29,7 +28,7 @@ constexpr int kWidth = 540, kHeight = 960;
 // do not.
 constexpr double kMeanTolerance = 1.5, kWorstTolerance = 40;
 
-class Screenshots : public GameScene {
+class Screenshots : public ScreenTour {
  protected:
   void SetUp() override {
     try {
@@ -40,25 +39,6 @@ class Screenshots : public GameScene {
     } catch (const std::exception& e) {
       GTEST_SKIP() << "no GL context can be made here: " << e.what();
     }
-  }
-  // A first launch for the next picture. The renderer stays: it must not take the new world's
-  // text atlas, counting its versions from the start again, for the old one it uploaded.
-  void NextWorld() {
-    NewWorld();
-    prefs().DeleteAll();
-  }
-
-  // The scene at a fixed local time, so the recharge countdown reads the same in every run.
-  void StartAt(const char* clock = "2026-12-23T12:00:00") {
-    world().Service<Engine::Clock>().Set(*Engine::Clock::ParseIso(clock));
-    Start();
-  }
-  UIManager& ui() { return *UIManager::Instance(); }
-  // A stage started from the title as the start button starts it, at a stage given by position.
-  void Play(int stage) {
-    game().SelectedStage = stage;
-    game().CurrentStageData = tables().StageList->at(static_cast<std::size_t>(stage));
-    ui().OnClickGameStart();
   }
 
   Engine::Picture ExpectLooksLike(const std::string& name) {
@@ -73,79 +53,7 @@ class Screenshots : public GameScene {
 
 // Every screen as the player meets it, each opened the way the game opens it.
 TEST_F(Screenshots, EveryScreen) {
-  struct Case {
-    const char* name;
-    std::function<void()> open;
-  };
-  const std::vector<Case> cases{
-      {"title", [] {}},
-      {"title-green", [this] { ui().OnClickNextThema(false); }},
-      {"settings", [this] { ui().OnPausePanelOpen(true); }},
-      {"action-points-empty", [this] {
-         for (int i = 0; i < 5; ++i) game().OnDecreaseActionPoint();
-         ui().OnClickGameStart();  // no point left: the panel opens instead
-       }},
-      {"action-points-full", [this] { ui().OnClickAP_Panel_Open(); }},
-      {"shop", [this] { ui().OnClickShopBtn(); }},
-      {"shop-too-dear", [this] {
-         ui().OnClickShopBtn();
-         ui().OnClickNextBall(true);  // the dearest gold ball, one page left of the free one
-       }},
-      {"shop-affordable", [this] {
-         game().Player_Gold = 800;  // the gold magnet's price exactly
-         ui().OnClickShopBtn();
-         ui().OnClickNextBall(false);
-       }},
-      {"shop-by-ads", [this] {
-         ui().OnClickShopBtn();
-         ui().OnClickNextBall(false);
-         ui().OnClickNextBall(false);  // the guard ball, unlocked by advertisements
-       }},
-      {"waiting", [this] { SetShown(ui().Indicator_Panel, true); }},
-      {"review-popup", [] {
-         auto* review = NorrikRequestReviewController::Instance();
-         ASSERT_FALSE(review->Data.StageConditionList.empty());
-         review->IsRequestReview(review->Data.StageConditionList.front(), [] {});
-         review->OnClickStar(3);  // four stars lit
-       }},
-      {"game-services", [this] { world().FindObjectOfType<NorrikLab::GameServicesPanel>()->Show("achievements"); }},
-      {"play", [this] { Play(0); }},
-      {"pause", [this] {
-         Play(0);
-         Steps(30);
-         ui().OnPausePanelOpen(false);
-       }},
-      {"stage-clear", [this] {
-         Play(0);
-         game().AcquireGold = 35;
-         ui().ResultUI_VictorySetting();
-       }},
-      {"coins-flying", [this] {
-         Play(0);
-         game().AcquireGold = 35;
-         ui().ResultUI_VictorySetting();
-         ui().OnClickStageClearReward_Claim();  // half a second into the burst when taken
-       }},
-      {"chapter-clear", [this] {
-         Play(4);
-         ui().ResultUI_VictorySetting();
-       }},
-      {"revive-gold", [this] {
-         Play(0);
-         ui().ResultUI_FailSetting();
-       }},
-      {"revive-ad", [this] {
-         Play(0);
-         game().Player_Gold = 40;
-         ui().ResultUI_FailSetting();
-       }},
-      {"give-up", [this] {
-         Play(0);
-         game().ReviveCount = game().CurrentStageData->REVIVAL_COUNT;
-         ui().ResultUI_FailSetting();
-       }},
-  };
-  for (const Case& c : cases) {
+  for (const Screen& c : EveryScreen()) {
     SCOPED_TRACE(c.name);
     NextWorld();
     StartAt();
@@ -153,6 +61,21 @@ TEST_F(Screenshots, EveryScreen) {
     c.open();
     Steps(30);
     ExpectLooksLike(c.name);
+  }
+}
+
+// The same screens in Korean (reference/ko-*.png): Hangul from the system's Korean font, the
+// texts in their boxes.
+TEST_F(Screenshots, EveryScreenInKorean) {
+  for (const Screen& c : EveryScreen()) {
+    SCOPED_TRACE(c.name);
+    NextWorld();
+    StartAt();
+    ASSERT_TRUE(world().Service<Engine::Localization>().SetLanguage("ko"));
+    Steps(5);
+    c.open();
+    Steps(30);
+    ExpectLooksLike(std::string("ko-") + c.name);
   }
 }
 

@@ -113,12 +113,23 @@ TEST(Utf8, DecodesKoreanAndReplacesMalformedBytes) {
   for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.text), c.code) << c.text;
 }
 
-TEST_F(TextLayout, CharactersTheFontLacksShareOneBox) {
+// Hangul, which DejaVu lacks, comes from the Korean font (fonts-nanum), each syllable its own
+// glyph, the font opened only then; what neither font has shares one missing-glyph box.
+TEST_F(TextLayout, HangulComesFromTheKoreanFontAndTheRestShareOneBox) {
   FontAtlas& font = ui.world.Service<FontAtlas>();
-  const Glyph& a = font.GlyphOf(U'\uC124');
-  const Glyph& b = font.GlyphOf(U'\uC815');
-  EXPECT_EQ(a.x, b.x);
-  EXPECT_EQ(a.y, b.y);
+  font.GlyphOf(U'A');
+  EXPECT_EQ(font.fallbackPath(), "") << "opened before a character needed it";
+  const Glyph& seol = font.GlyphOf(U'\uC124');
+  const Glyph& jeong = font.GlyphOf(U'\uC815');
+  ASSERT_TRUE(font.HasGlyph(U'\uC124')) << "no Korean font found through fontconfig (install fonts-nanum)";
+  EXPECT_NE(font.fallbackPath(), "");
+  EXPECT_NE(std::pair(seol.x, seol.y), std::pair(jeong.x, jeong.y));
+  EXPECT_GT(seol.advance, 0);
+
+  const Glyph& a = font.GlyphOf(U'\U000F0000');  // private use: no font draws it
+  const Glyph& b = font.GlyphOf(U'\U000F0001');
+  EXPECT_FALSE(font.HasGlyph(U'\U000F0000'));
+  EXPECT_EQ(std::pair(a.x, a.y), std::pair(b.x, b.y));
   EXPECT_GT(a.advance, 0);
 }
 
