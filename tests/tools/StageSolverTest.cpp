@@ -124,9 +124,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 TEST(StageSolverTest, ProofTableReadsBackWhatItWrote) {
-  StageProof one{{3, true, {{0, 12.5f}, {140, 359.5f}}, 400, true, 0}, "GREEN", 2, 4};
-  StageProof shaky{{4, true, {{0, 90.0f}}, 61, false, 0}, "GREEN", 2, 5};
-  StageProof lost{{5, false, {}, 0, false, 0}, "RED", 3, 1};
+  StageProof one{{3, true, {{0, 12.5f}, {140, 359.5f}}, 400, true, 0}, "GREEN", 2, 4, {}};
+  StageProof shaky{{4, true, {{0, 90.0f}}, 61, false, 0}, "GREEN", 2, 5, {}};
+  StageProof lost{{5, false, {}, 0, false, 0}, "RED", 3, 1, {}};
   const std::string page = ProofTable({one, shaky, lost}) + "\n## Notes\n\n| 7 | not | a | proof | row | x |\n";
   const std::vector<StageProof> back = ParseProofTable(page);
   ASSERT_EQ(back.size(), 3u);

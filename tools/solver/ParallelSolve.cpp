@@ -20,6 +20,10 @@ std::string Encode(const StageProof& p) {
   out << p.proof.stage << ' ' << p.proof.won << ' ' << p.proof.steady << ' ' << p.proof.frames << ' ' << p.proof.framesSimulated << ' '
       << p.thema << ' ' << p.chapter << ' ' << p.stageInChapter << ' ' << p.proof.launches.size();
   for (const Launch& l : p.proof.launches) out << ' ' << l.frame << ' ' << l.heading;
+  const StageFigures& f = p.figures;
+  for (const Rate* r : {&f.novice, &f.skilled, &f.random}) out << ' ' << r->wins << ' ' << r->attempts;
+  out << ' ' << f.goldWon << ' ' << f.goldOnStage << ' ' << f.windows.size();
+  for (float w : f.windows) out << ' ' << w;
   out << '\n';
   return out.str();
 }
@@ -35,13 +39,22 @@ StageProof Decode(const std::string& line) {
     in >> l.frame >> l.heading;
     p.proof.launches.push_back(l);
   }
+  StageFigures& f = p.figures;
+  for (Rate* r : {&f.novice, &f.skilled, &f.random}) in >> r->wins >> r->attempts;
+  in >> f.goldWon >> f.goldOnStage >> count;
+  for (std::size_t i = 0; i < count && in; ++i) {
+    float w = 0;
+    in >> w;
+    f.windows.push_back(w);
+  }
   if (!in) throw std::runtime_error("a solver worker sent a garbled proof: " + line);
   return p;
 }
 
-StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options) {
+StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options, const FigureOptions* figures) {
   StageProof p;
   p.proof = SolveStage(game, stage, options);
+  if (figures && p.proof.won) p.figures = MeasureStage(game, p.proof, *figures);
   const auto& stages = TableManager::Instance()->StageList;
   if (stages && stage < static_cast<int>(stages->size())) {
     const auto& row = (*stages)[static_cast<std::size_t>(stage)];
@@ -54,13 +67,13 @@ StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options) {
 }
 
 // One worker's share, written to `fd`; runs in the child process.
-[[noreturn]] void Work(int fd, int first, int last, int step, const SolverOptions& options) {
+[[noreturn]] void Work(int fd, int first, int last, int step, const SolverOptions& options, const FigureOptions* figures) {
   int status = 0;
   try {
     SolverGame game;
     const int end = last < 0 ? game.StageCount() - 1 : std::min(last, game.StageCount() - 1);
     for (int stage = first; stage <= end; stage += step) {
-      const std::string line = Encode(SolveOne(game, stage, options));
+      const std::string line = Encode(SolveOne(game, stage, options, figures));
       if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) status = 1;
     }
   } catch (const std::exception& e) {
@@ -73,7 +86,8 @@ StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options) {
 
 }  // namespace
 
-std::vector<StageProof> SolveShippedStages(int first, int last, const SolverOptions& options, int workers) {
+std::vector<StageProof> SolveShippedStages(int first, int last, const SolverOptions& options, int workers,
+                                           const FigureOptions* figures) {
   if (workers <= 0) workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   struct Child {
     pid_t pid;
@@ -87,7 +101,7 @@ std::vector<StageProof> SolveShippedStages(int first, int last, const SolverOpti
     if (pid < 0) throw std::runtime_error("cannot start a solver worker");
     if (pid == 0) {
       close(fds[0]);
-      Work(fds[1], first + w, last, workers, options);
+      Work(fds[1], first + w, last, workers, options, figures);
     }
     close(fds[1]);
     children.push_back({pid, fds[0]});

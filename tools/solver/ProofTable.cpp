@@ -44,19 +44,7 @@ Launch ParseLaunch(const std::string& text) {
   return l;
 }
 
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t from = 1;
-  for (std::size_t bar; (bar = line.find(" |", from)) != std::string::npos; from = bar + 2) {
-    std::string cell = line.substr(from, bar - from);
-    const auto first = cell.find_first_not_of(' ');
-    cells.push_back(first == std::string::npos ? "" : cell.substr(first));
-  }
-  return cells;
-}
-
-StageProof ParseRow(const std::string& line) {
-  const std::vector<std::string> cells = Cells(line);
+StageProof ParseRow(const std::vector<std::string>& cells) {
   if (cells.size() != 6) throw std::invalid_argument("expected 6 cells, got " + std::to_string(cells.size()));
   StageProof p;
   p.proof.stage = std::stoi(cells[0]);
@@ -82,26 +70,38 @@ StageProof ParseRow(const std::string& line) {
 
 }  // namespace
 
-std::vector<StageProof> ParseProofTable(const std::string& page) {
-  std::vector<StageProof> proofs;
+void ReadTableRows(const std::string& page, const std::string& header, const std::string& missing,
+                   const std::function<void(const std::vector<std::string>& cells)>& row) {
   std::istringstream lines(page);
   int number = 0;
   bool inTable = false;
   for (std::string line; std::getline(lines, line);) {
     ++number;
     if (!inTable) {
-      inTable = line == kHeader;
+      inTable = line == header;
       continue;
     }
-    if (line.empty() || line[0] != '|') return proofs;
+    if (line.empty() || line[0] != '|') return;
     if (line.rfind("|---", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::istringstream in(line.substr(1));
+    for (std::string cell; std::getline(in, cell, '|');) {
+      const auto a = cell.find_first_not_of(' '), b = cell.find_last_not_of(' ');
+      cells.push_back(a == std::string::npos ? "" : cell.substr(a, b - a + 1));
+    }
     try {
-      proofs.push_back(ParseRow(line));
+      row(cells);
     } catch (const std::exception& e) {
       throw ProofTableError("line " + std::to_string(number) + ": " + e.what());
     }
   }
-  if (!inTable) throw ProofTableError("no proof table (its header \"" + std::string(kHeader) + "\" is missing)");
+  if (!inTable) throw ProofTableError(missing);
+}
+
+std::vector<StageProof> ParseProofTable(const std::string& page) {
+  std::vector<StageProof> proofs;
+  ReadTableRows(page, kHeader, "no proof table (its header \"" + std::string(kHeader) + "\" is missing)",
+                [&](const std::vector<std::string>& cells) { proofs.push_back(ParseRow(cells)); });
   return proofs;
 }
 

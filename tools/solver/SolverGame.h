@@ -109,4 +109,18 @@ class SolverGame {
   bool roundEnded_ = false;
 };
 
+// For as long as it lives: the game loaded afresh, then playing on after ended rounds (a reload
+// costs more than a round), so what is played does not depend on what was played before.
+struct PlayingOn {
+  explicit PlayingOn(SolverGame& g) : game(g), fresh(g.freshAfterEnd) {
+    game.Reload();
+    game.freshAfterEnd = false;
+  }
+  ~PlayingOn() { game.freshAfterEnd = fresh; }
+  PlayingOn(const PlayingOn&) = delete;
+  PlayingOn& operator=(const PlayingOn&) = delete;
+  SolverGame& game;
+  const bool fresh;
+};
+
 }  // namespace Baltrix::Levels

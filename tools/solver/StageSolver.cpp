@@ -43,18 +43,6 @@ bool Steady(SolverGame& game, int stage, std::vector<Launch> launches, int maxFr
   return steady;
 }
 
-// The search plays on after ended rounds (a reload costs more than the round); it starts from a
-// fresh load, so what it finds does not depend on the stages solved before.
-struct PlayingOn {
-  explicit PlayingOn(SolverGame& g) : game(g), fresh(g.freshAfterEnd) {
-    game.Reload();
-    game.freshAfterEnd = false;
-  }
-  ~PlayingOn() { game.freshAfterEnd = fresh; }
-  SolverGame& game;
-  const bool fresh;
-};
-
 // A win found in a world that played on after ended rounds, played again from a fresh load.
 bool WinsFresh(SolverGame& game, int stage, const std::vector<Launch>& launches, int maxFrames, int frames) {
   game.freshAfterEnd = true;

@@ -1,0 +1,148 @@
+#include "tools/solver/PlayerModels.h"
+
+#include "data/tables/TableManager.h"
+#include "flow/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace Baltrix::Levels {
+
+namespace {
+
+constexpr double kZ = 1.959964;  // the normal quantile of a 95 % interval
+constexpr float kWindowStep = 0.25f;
+constexpr float kWindowReach = 15.0f;  // degrees either side looked at
+constexpr int kGoldSamples = 20;       // winning runs whose gold is counted
+
+int DelayFrames(std::mt19937& rng, float maxDelay) {
+  return static_cast<int>(std::floor(std::uniform_real_distribution<float>(0.0f, maxDelay)(rng) / SolverFrame));
+}
+
+// Which launches of the plan follow a rest (the player waits for the ball to stop) rather than
+// a moment in flight.
+std::vector<bool> AfterRest(SolverGame& game, const Proof& proof, int maxFrames) {
+  std::vector<bool> rest(proof.launches.size(), false);
+  for (std::size_t i = 1; i < proof.launches.size(); ++i) {
+    const std::vector<Launch> before(proof.launches.begin(), proof.launches.begin() + static_cast<long>(i));
+    const Outcome out = game.Play(proof.stage, before, proof.launches[i].frame + maxFrames);
+    rest[i] = out.result == Outcome::Resting && out.frames == proof.launches[i].frame;
+  }
+  return rest;
+}
+
+struct Attempt {
+  Outcome outcome;
+  std::vector<Launch> launches;
+};
+
+// One attempt: each launch aimed with the model's error and released late; a rest re-aim waits
+// for the ball to stop wherever it stops, a mid-flight one keeps the plan's gap to the launch
+// before.
+Attempt Play(SolverGame& game, const Proof& proof, const std::vector<bool>& afterRest, const PlayerModel& model,
+             std::mt19937& rng, int maxFrames) {
+  std::normal_distribution<float> aim(0.0f, model.headingSigma);
+  Attempt a;
+  for (std::size_t i = 0; i < proof.launches.size(); ++i) {
+    const Launch& plan = proof.launches[i];
+    int frame = plan.frame;
+    if (i > 0) {
+      const int previous = a.launches.back().frame;
+      frame = afterRest[i] ? a.outcome.frames : previous + (plan.frame - proof.launches[i - 1].frame);
+      frame = std::max(frame, previous + AimFrames);
+    }
+    a.launches.push_back({frame + DelayFrames(rng, model.maxDelay), plan.heading + aim(rng)});
+    // Played until the ball rests or the round ends (a round that ends before a mid-flight
+    // re-aim is decided there).
+    a.outcome = game.Play(proof.stage, a.launches, a.launches.back().frame + maxFrames);
+    if (a.outcome.result == Outcome::Won || a.outcome.result == Outcome::Lost) return a;
+  }
+  return a;
+}
+
+// The gold a won run collects (counted as each coin is touched or a turret drops one).
+int GoldOf(SolverGame& game, int stage, const std::vector<Launch>& launches, int frames) {
+  game.Play(stage, launches, frames);
+  return GameManager::Instance()->AcquireGold;
+}
+
+// Items a turret of row `row` (from 1) drops: while their count is below its GOLD.
+template <class Rows>
+int Drops(const Rows& rows, int row) {
+  if (!rows || row < 1 || row > static_cast<int>(rows->size())) return 0;
+  return static_cast<int>(std::ceil((*rows)[static_cast<std::size_t>(row - 1)]->GOLD));
+}
+
+// Coins at their coin value, and a gold piece for each item the turrets drop.
+int GoldOnStage(const TableManager& tables, const StageData& layout) {
+  int gold = 0;
+  const auto turret = [&](const std::string& name, int row) {
+    if (name == "Turret_Bullet" || name == "Track_Bullet") gold += Drops(tables.Timer_TurretList, row);
+    if (name == "Turret_Laser" || name == "Track_Laser") gold += Drops(tables.Laser_TurretList, row);
+  };
+  for (const auto& piece : layout.ObstacleDeployList) {
+    if (piece.Name == "Gold") gold += tables.Config_Property.GOLD_ITEM_VALUE;
+    turret(piece.Name, piece.Index);
+  }
+  for (const auto& track : layout.TrackObstacle_DeployList) turret(track.Name, track.ObstacleIndex);
+  return gold;
+}
+
+float Window(SolverGame& game, const Proof& proof, std::size_t launch, int maxFrames) {
+  std::vector<Launch> launches = proof.launches;
+  const float planned = launches[launch].heading;
+  const auto wins = [&](float heading) {
+    launches[launch].heading = heading;
+    return game.Play(proof.stage, launches, launches.back().frame + maxFrames).result == Outcome::Won;
+  };
+  float low = 0, high = 0;
+  while (low < kWindowReach && wins(planned - low - kWindowStep)) low += kWindowStep;
+  while (high < kWindowReach && wins(planned + high + kWindowStep)) high += kWindowStep;
+  return low + high + kWindowStep;  // each heading stands for a quarter degree round it
+}
+
+}  // namespace
+
+double Rate::low() const {
+  if (!attempts) return 0;
+  const double n = attempts, p = share(), z2 = kZ * kZ;
+  return std::max(0.0, (p + z2 / (2 * n) - kZ * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n))) / (1 + z2 / n));
+}
+
+double Rate::high() const {
+  if (!attempts) return 0;
+  const double n = attempts, p = share(), z2 = kZ * kZ;
+  return std::min(1.0, (p + z2 / (2 * n) + kZ * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n))) / (1 + z2 / n));
+}
+
+StageFigures MeasureStage(SolverGame& game, const Proof& proof, const FigureOptions& options) {
+  StageFigures f;
+  const PlayingOn session(game);
+  const TableManager& tables = *TableManager::Instance();
+  f.goldOnStage = GoldOnStage(tables, tables.MapData.StageDeployList.at(static_cast<std::size_t>(proof.stage)));
+  f.goldWon = GoldOf(game, proof.stage, proof.launches, proof.frames);
+
+  const std::vector<bool> afterRest = AfterRest(game, proof, options.maxFrames);
+  std::mt19937 rng(options.seed);
+  int goldSamples = 0;
+  for (const PlayerModel* model : {&Novice, &Skilled}) {
+    Rate& rate = model == &Novice ? f.novice : f.skilled;
+    for (int i = 0; i < options.attempts; ++i) {
+      const Attempt a = Play(game, proof, afterRest, *model, rng, options.maxFrames);
+      ++rate.attempts;
+      if (a.outcome.result != Outcome::Won) continue;
+      ++rate.wins;
+      if (goldSamples++ < kGoldSamples) f.goldWon = std::max(f.goldWon, GoldOf(game, proof.stage, a.launches, a.outcome.frames));
+    }
+  }
+  std::uniform_real_distribution<float> anyHeading(0.0f, 360.0f);
+  for (int i = 0; i < options.randomLaunches; ++i) {
+    ++f.random.attempts;
+    f.random.wins += game.Play(proof.stage, {{0, anyHeading(rng)}}, options.maxFrames).result == Outcome::Won;
+  }
+  for (std::size_t l = 0; l < proof.launches.size(); ++l) f.windows.push_back(Window(game, proof, l, options.maxFrames));
+  return f;
+}
+
+}  // namespace Baltrix::Levels
