@@ -52,7 +52,8 @@ TEST(PlayerModelsTest, SkilledBeatsNoviceBeatsABlindLaunchTheSameWayForASeed) {
   const Proof proof = SolveStage(game, 0);
   ASSERT_TRUE(proof.won);
   FigureOptions options;
-  options.attempts = options.randomLaunches = 40;
+  options.attempts = 40;
+  options.sweepHeadings = 120;
   options.maxFrames = 300;
   const StageFigures f = MeasureStage(game, proof, options);
   EXPECT_EQ(f.skilled.attempts, 40);
@@ -176,7 +177,7 @@ TEST(PlayerModelsTest, CommittedFiguresOfASampleOfStagesAreRecomputed) {
     const StageFigures& committed = figures[i].figures;
     FigureOptions options;
     options.attempts = committed.novice.attempts;
-    options.randomLaunches = committed.random.attempts;
+    options.sweepHeadings = committed.random.attempts;
     const StageFigures now = MeasureStage(game, proofs[i].proof, options);
     EXPECT_EQ(now.novice.wins, committed.novice.wins);
     EXPECT_EQ(now.skilled.wins, committed.skilled.wins);

@@ -2,7 +2,7 @@
 // game's singletons are per process), and prints the proofs as a Markdown table.
 //   levelsolve [--stages A-B] [--headings N] [--figures N] [--seed S] [--chart FILE] [--out FILE]
 //              [--notes FILE] [--workers N]
-// --figures measures every stage with N attempts of each player model (and N blind launches)
+// --figures measures every stage with N attempts of each player model (and blind launches)
 // and adds their table, with each stage's idea (the first comment line of its source), and the
 // rules of a designed campaign the figures break; --chart writes the curve as SVG; --notes
 // appends a designer's page after the tables; --workers sets the worker processes (one per core
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
       first = std::atoi(range.substr(0, dash).c_str());
       last = dash == std::string::npos ? first : std::atoi(range.substr(dash + 1).c_str());
     } else if (arg == "--figures" && hasValue) {
-      figures.attempts = figures.randomLaunches = std::max(0, std::atoi(argv[++i]));
+      figures.attempts = std::max(0, std::atoi(argv[++i]));
     } else if (arg == "--workers" && hasValue) {
       workers = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--seed" && hasValue) {

@@ -40,9 +40,11 @@ std::string FigureTable(const std::vector<StageProof>& proofs, const std::vector
       "Simulated players follow each proof's plan with human error, each attempt from seeded draws: the novice\n"
       "aims with a standard deviation of 3° and releases up to 0.4 s late, the skilled player 1° and 0.15 s;\n"
       "both re-aim when the ball rests, or at the plan's mid-flight re-aims. The win rates per attempt carry\n"
-      "their 95 % interval. A random launch is one launch at a heading drawn uniformly, the ball left to run\n"
-      "20 s. The plan windows are the widths of the runs of winning headings round each launch of the proof\n"
-      "(a quarter degree apart). Gold won is the most a winning run collected. The curve:\n"
+      "their 95 % interval. Random launch wins are one launch at each of 720 headings half a degree apart,\n"
+      "the ball left to run 20 s. The models aim a plan of one launch at the middle of the widest run of those\n"
+      "wins, a longer plan at the middle of each launch's window round the proof's heading. The plan windows\n"
+      "are the widths of the runs of winning headings round each launch of the plan (a quarter degree\n"
+      "apart). Gold won is the most a winning run collected. The curve:\n"
       "![win rates per stage](stages-curve.svg)\n\n" +
       std::string(kHeader) + "\n|---|---|---|---|---|---|---|---|---|---|\n";
   for (const StageProof& p : proofs) {

@@ -89,7 +89,12 @@ int GoldOnStage(const TableManager& tables, const StageData& layout) {
   return gold;
 }
 
-float Window(SolverGame& game, const Proof& proof, std::size_t launch, int maxFrames) {
+struct Window {
+  float width = 0;   // degrees
+  float centre = 0;  // the heading in its middle: what a player who knows the stage aims at
+};
+
+Window WindowOf(SolverGame& game, const Proof& proof, std::size_t launch, int maxFrames) {
   std::vector<Launch> launches = proof.launches;
   const float planned = launches[launch].heading;
   const auto wins = [&](float heading) {
@@ -99,7 +104,32 @@ float Window(SolverGame& game, const Proof& proof, std::size_t launch, int maxFr
   float low = 0, high = 0;
   while (low < kWindowReach && wins(planned - low - kWindowStep)) low += kWindowStep;
   while (high < kWindowReach && wins(planned + high + kWindowStep)) high += kWindowStep;
-  return low + high + kWindowStep;  // each heading stands for a quarter degree round it
+  // Each heading stands for a quarter degree round it.
+  return {low + high + kWindowStep, planned + (high - low) / 2};
+}
+
+// Where one launch wins, at each of `headings` evenly spaced headings from 0°.
+std::vector<bool> Sweep(SolverGame& game, int stage, int headings, int maxFrames) {
+  std::vector<bool> wins;
+  for (int i = 0; i < headings; ++i)
+    wins.push_back(game.Play(stage, {{0, 360.0f * static_cast<float>(i) / static_cast<float>(headings)}}, maxFrames).result == Outcome::Won);
+  return wins;
+}
+
+// The heading in the middle of the longest run of wins (round the circle); `fallback` when no
+// heading or every heading wins.
+float MiddleOfWidestRun(const std::vector<bool>& wins, float fallback) {
+  const int n = static_cast<int>(wins.size());
+  int best = 0, bestStart = 0;
+  for (int start = 0; start < n; ++start) {
+    if (!wins[static_cast<std::size_t>(start)] || wins[static_cast<std::size_t>((start + n - 1) % n)]) continue;
+    int length = 0;
+    while (length < n && wins[static_cast<std::size_t>((start + length) % n)]) ++length;
+    if (length > best) best = length, bestStart = start;
+  }
+  if (best == 0 || best == n) return fallback;  // no heading or every heading wins
+  // A heading of the sweep, so one known to win.
+  return 360.0f * static_cast<float>((bestStart + (best - 1) / 2) % n) / static_cast<float>(n);
 }
 
 }  // namespace
@@ -123,25 +153,30 @@ StageFigures MeasureStage(SolverGame& game, const Proof& proof, const FigureOpti
   f.goldOnStage = GoldOnStage(tables, tables.MapData.StageDeployList.at(static_cast<std::size_t>(proof.stage)));
   f.goldWon = GoldOf(game, proof.stage, proof.launches, proof.frames);
 
+  const std::vector<bool> sweep = Sweep(game, proof.stage, options.sweepHeadings, options.maxFrames);
+  f.random.attempts = static_cast<int>(sweep.size());
+  f.random.wins = static_cast<int>(std::count(sweep.begin(), sweep.end(), true));
+  // The models aim at the middle of each launch's window, not at the edge a search may have hit.
+  Proof plan = proof;
+  if (plan.launches.size() == 1) plan.launches[0].heading = MiddleOfWidestRun(sweep, proof.launches[0].heading);
+  for (std::size_t l = 0; l < plan.launches.size(); ++l) {
+    const Window w = WindowOf(game, plan, l, options.maxFrames);
+    f.windows.push_back(w.width);
+    plan.launches[l].heading = w.centre;
+  }
   const std::vector<bool> afterRest = AfterRest(game, proof, options.maxFrames);
   std::mt19937 rng(options.seed);
   int goldSamples = 0;
   for (const PlayerModel* model : {&Novice, &Skilled}) {
     Rate& rate = model == &Novice ? f.novice : f.skilled;
     for (int i = 0; i < options.attempts; ++i) {
-      const Attempt a = Play(game, proof, afterRest, *model, rng, options.maxFrames);
+      const Attempt a = Play(game, plan, afterRest, *model, rng, options.maxFrames);
       ++rate.attempts;
       if (a.outcome.result != Outcome::Won) continue;
       ++rate.wins;
       if (goldSamples++ < kGoldSamples) f.goldWon = std::max(f.goldWon, GoldOf(game, proof.stage, a.launches, a.outcome.frames));
     }
   }
-  std::uniform_real_distribution<float> anyHeading(0.0f, 360.0f);
-  for (int i = 0; i < options.randomLaunches; ++i) {
-    ++f.random.attempts;
-    f.random.wins += game.Play(proof.stage, {{0, anyHeading(rng)}}, options.maxFrames).result == Outcome::Won;
-  }
-  for (std::size_t l = 0; l < proof.launches.size(); ++l) f.windows.push_back(Window(game, proof, l, options.maxFrames));
   return f;
 }
 

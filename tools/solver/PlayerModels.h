@@ -2,7 +2,10 @@
 // How hard a stage is for people: simulated players who follow a proof's plan with human error
 // (a heading drawn around the planned one, a release a little late, re-aiming when the ball
 // rests or at the plan's mid-flight re-aims), played many times from seeded draws, and what a
-// blind player gets (one launch at a heading drawn uniformly). The figures docs/stages.md shows.
+// blind player gets (one launch, its heading anywhere: a sweep of evenly spaced headings). A plan
+// of one launch aims at the middle of the widest run of winning headings of that sweep, a longer
+// plan at the middle of each launch's window round the proof's heading. The figures
+// docs/stages.md shows.
 #include "tools/solver/StageSolver.h"
 
 #include <cstdint>
@@ -30,15 +33,15 @@ struct Rate {
 
 struct StageFigures {
   Rate novice, skilled;
-  Rate random;                      // one launch, uniform heading
+  Rate random;                      // one launch at each heading of an even sweep
   std::vector<float> windows;       // degrees: the run of winning headings round each planned one
   int goldWon = 0;                  // the most gold a winning run collected (proof or model)
   int goldOnStage = 0;              // coins on the stage times a coin's value
 };
 
 struct FigureOptions {
-  int attempts = 200;        // per model
-  int randomLaunches = 200;  // blind launches
+  int attempts = 200;       // per model
+  int sweepHeadings = 720;  // blind launches, evenly round the circle
   std::uint32_t seed = 1;
   int maxFrames = 1200;      // 20 s after the last launch
 };
