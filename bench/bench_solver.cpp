@@ -1,8 +1,10 @@
 // Solver throughput: simulated frames per second on one core, proving the first chapter's stages
 // (a load of the scene per stage and per win confirmed included, as the solver pays them), and
 // playing launches all round the busiest stage (the most obstacles and tracks) one after another
-// in one world, as the player models do.
+// in one world, as the player models do; and what `make stages` does, on two workers: every
+// stage proven and measured (minutes).
 #include "data/tables/TableManager.h"
+#include "tools/solver/ParallelSolve.h"
 #include "tools/solver/StageSolver.h"
 
 #include <benchmark/benchmark.h>
@@ -47,6 +49,12 @@ void BM_PlayBusiestStage(benchmark::State& state) {
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PlayBusiestStage)->Unit(benchmark::kMillisecond);
+
+void BM_CampaignOnTwoWorkers(benchmark::State& state) {
+  const FigureOptions figures;
+  for (auto _ : state) benchmark::DoNotOptimize(SolveShippedStages(0, -1, SolverOptions{}, 2, &figures));
+}
+BENCHMARK(BM_CampaignOnTwoWorkers)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

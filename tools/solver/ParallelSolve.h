@@ -1,7 +1,7 @@
 #pragma once
 // Solving stages on every core: the game's singletons are per process, so each worker is a
-// forked process with its own game, taking every n-th stage, and reporting its proofs through a
-// pipe. The proofs come back in stage order.
+// forked process with its own game, taking the next stage not yet taken, and reporting its
+// proofs through a pipe. The proofs come back in stage order.
 #include "tools/solver/PlayerModels.h"
 
 #include <string>
