@@ -37,28 +37,41 @@ struct Attempt {
   std::vector<Launch> launches;
 };
 
-// One attempt: each launch aimed with the model's error and released late; a rest re-aim waits
-// for the ball to stop wherever it stops, a mid-flight one keeps the plan's gap to the launch
-// before.
-Attempt Play(SolverGame& game, const Proof& proof, const std::vector<bool>& afterRest, const PlayerModel& model,
-             std::mt19937& rng, int maxFrames) {
-  std::normal_distribution<float> aim(0.0f, model.headingSigma);
+// The plan played by a player who aims launch i at its heading plus `offsets[i]` and releases it
+// `delays[i]` frames late: a rest re-aim waits for the ball to stop wherever it stops, a mid-flight
+// one keeps the plan's gap to the launch before.
+Attempt PlayPlan(SolverGame& game, const Proof& plan, const std::vector<bool>& afterRest, const std::vector<float>& offsets,
+                 const std::vector<int>& delays, int maxFrames) {
+  const std::size_t n = plan.launches.size();
+  const auto frameOf = [&](std::size_t i, const Attempt& a) {
+    if (i == 0) return plan.launches[0].frame + delays[0];
+    const int previous = a.launches.back().frame;
+    const int due = afterRest[i] ? a.outcome.frames : previous + plan.launches[i].frame - plan.launches[i - 1].frame;
+    return std::max(due + delays[i], previous + AimFrames);
+  };
   Attempt a;
-  for (std::size_t i = 0; i < proof.launches.size(); ++i) {
-    const Launch& plan = proof.launches[i];
-    int frame = plan.frame;
-    if (i > 0) {
-      const int previous = a.launches.back().frame;
-      frame = afterRest[i] ? a.outcome.frames : previous + (plan.frame - proof.launches[i - 1].frame);
-      frame = std::max(frame, previous + AimFrames);
-    }
-    a.launches.push_back({frame + DelayFrames(rng, model.maxDelay), plan.heading + aim(rng)});
-    // Played until the ball rests or the round ends (a round that ends before a mid-flight
-    // re-aim is decided there).
-    a.outcome = game.Play(proof.stage, a.launches, a.launches.back().frame + maxFrames);
+  for (std::size_t i = 0; i < n; ++i) {
+    a.launches.push_back({frameOf(i, a), plan.launches[i].heading + offsets[i]});
+    // Played to the next mid-flight re-aim, or until the ball rests or the round ends.
+    const bool midFlightNext = i + 1 < n && !afterRest[i + 1];
+    const int until = midFlightNext ? frameOf(i + 1, a) : a.launches.back().frame + maxFrames;
+    a.outcome = game.Play(plan.stage, a.launches, until);
     if (a.outcome.result == Outcome::Won || a.outcome.result == Outcome::Lost) return a;
   }
   return a;
+}
+
+// One attempt of a model: each launch aimed with its error and released late.
+Attempt Play(SolverGame& game, const Proof& plan, const std::vector<bool>& afterRest, const PlayerModel& model,
+             std::mt19937& rng, int maxFrames) {
+  std::normal_distribution<float> aim(0.0f, model.headingSigma);
+  std::vector<float> offsets;
+  std::vector<int> delays;
+  for (std::size_t i = 0; i < plan.launches.size(); ++i) {
+    offsets.push_back(aim(rng));
+    delays.push_back(DelayFrames(rng, model.maxDelay));
+  }
+  return PlayPlan(game, plan, afterRest, offsets, delays, maxFrames);
 }
 
 // The gold a won run collects (counted as each coin is touched or a turret drops one).
@@ -94,18 +107,20 @@ struct Window {
   float centre = 0;  // the heading in its middle: what a player who knows the stage aims at
 };
 
-Window WindowOf(SolverGame& game, const Proof& proof, std::size_t launch, int maxFrames) {
-  std::vector<Launch> launches = proof.launches;
-  const float planned = launches[launch].heading;
-  const auto wins = [&](float heading) {
-    launches[launch].heading = heading;
-    return game.Play(proof.stage, launches, launches.back().frame + maxFrames).result == Outcome::Won;
+// The run of headings round launch `launch` of the plan with which the plan, played without error
+// (a rest re-aim at the ball's own rest), still wins.
+Window WindowOf(SolverGame& game, const Proof& plan, const std::vector<bool>& afterRest, std::size_t launch, int maxFrames) {
+  const std::vector<int> onTime(plan.launches.size(), 0);
+  std::vector<float> offsets(plan.launches.size(), 0.0f);
+  const auto wins = [&](float offset) {
+    offsets[launch] = offset;
+    return PlayPlan(game, plan, afterRest, offsets, onTime, maxFrames).outcome.result == Outcome::Won;
   };
   float low = 0, high = 0;
-  while (low < kWindowReach && wins(planned - low - kWindowStep)) low += kWindowStep;
-  while (high < kWindowReach && wins(planned + high + kWindowStep)) high += kWindowStep;
+  while (low < kWindowReach && wins(-low - kWindowStep)) low += kWindowStep;
+  while (high < kWindowReach && wins(high + kWindowStep)) high += kWindowStep;
   // Each heading stands for a quarter degree round it.
-  return {low + high + kWindowStep, planned + (high - low) / 2};
+  return {low + high + kWindowStep, plan.launches[launch].heading + (high - low) / 2};
 }
 
 // Where one launch wins, at each of `headings` evenly spaced headings from 0°.
@@ -159,12 +174,12 @@ StageFigures MeasureStage(SolverGame& game, const Proof& proof, const FigureOpti
   // The models aim at the middle of each launch's window, not at the edge a search may have hit.
   Proof plan = proof;
   if (plan.launches.size() == 1) plan.launches[0].heading = MiddleOfWidestRun(sweep, proof.launches[0].heading);
+  const std::vector<bool> afterRest = AfterRest(game, proof, options.maxFrames);
   for (std::size_t l = 0; l < plan.launches.size(); ++l) {
-    const Window w = WindowOf(game, plan, l, options.maxFrames);
+    const Window w = WindowOf(game, plan, afterRest, l, options.maxFrames);
     f.windows.push_back(w.width);
     plan.launches[l].heading = w.centre;
   }
-  const std::vector<bool> afterRest = AfterRest(game, proof, options.maxFrames);
   std::mt19937 rng(options.seed);
   int goldSamples = 0;
   for (const PlayerModel* model : {&Novice, &Skilled}) {
