@@ -72,11 +72,12 @@ package: deps
 	cd $(PACKAGE) && cpack -G DEB
 	lintian --fail-on error $(PACKAGE)/baltrix_*.deb
 
-# Proves every shipped stage winnable and writes the proofs to docs/stages.md.
+# Proves every shipped stage winnable, measures it with the player models and writes the proofs
+# and figures to docs/stages.md (the curve to docs/stages-curve.svg).
 stages: deps
 	@$(CONFIGURE) -B $(RELEASE)-tools -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF -DBALTRIX_BENCH=OFF >/dev/null
 	@cmake --build $(RELEASE)-tools --target levelsolve -- -j$(JOBS)
-	BALTRIX_ASSETS=$(CURDIR)/assets $(RELEASE)-tools/tools/levelsolve --out docs/stages.md --notes assets/stages/NOTES.md
+	BALTRIX_ASSETS=$(CURDIR)/assets $(RELEASE)-tools/tools/levelsolve --workers $(JOBS) --figures 200 --chart docs/stages-curve.svg --out docs/stages.md --notes assets/stages/NOTES.md
 
 # Rebuilds the title's preview maps (assets/scene/previews) from the shipped stages.
 previews: deps

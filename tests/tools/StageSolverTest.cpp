@@ -1,18 +1,21 @@
 // The solver playing the real game headless: an open stage is won with one straight launch, a
 // finish walled off is reported not won, a ball stopped beside a wall sets off again, and every
-// shipped stage is proven winnable, its proofs replay through the console, and the game plays
-// through to its end.
+// shipped stage is won by the proof docs/stages.md holds for it, those replay through the console,
+// and the game plays through to its end.
 #include "tools/level/StageCompiler.h"
 #include "tests/app/BaltrixProcess.h"
 #include "tests/platform/prefs/TempDir.h"
 #include "tools/solver/CampaignWalk.h"
-#include "tools/solver/ParallelSolve.h"
+#include "tools/solver/ProofTable.h"
 #include "tools/solver/ReplayScript.h"
 #include "tools/solver/SolverGame.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace Baltrix::Levels {
@@ -115,22 +118,58 @@ nlohmann::json LastReply(const std::string& out) {
   return nlohmann::json::parse(last);
 }
 
-// One test, as solving every shipped stage is the expensive part (a worker process per core):
-// each stage is won, a handful of proofs win again through the real binary's console, and the
-// game plays from the first chapter of BLUE to the last of RED through its own progression.
-TEST(StageSolverTest, EveryShippedStageIsWinnableWithTheDefaultBall) {
-  // A heading every degree keeps this within minutes on two cores; `make stages` proves them
-  // with the full 720.
-  SolverOptions options;
-  options.headings = 360;
-  const std::vector<StageProof> proofs = SolveShippedStages(0, -1, options);
-  ASSERT_FALSE(proofs.empty());
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(StageSolverTest, ProofTableReadsBackWhatItWrote) {
+  StageProof one{{3, true, {{0, 12.5f}, {140, 359.5f}}, 400, true, 0}, "GREEN", 2, 4, {}};
+  StageProof shaky{{4, true, {{0, 90.0f}}, 61, false, 0}, "GREEN", 2, 5, {}};
+  StageProof lost{{5, false, {}, 0, false, 0}, "RED", 3, 1, {}};
+  const std::string page = ProofTable({one, shaky, lost}) + "\n## Notes\n\n| 7 | not | a | proof | row | x |\n";
+  const std::vector<StageProof> back = ParseProofTable(page);
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_EQ(ProofTable(back), ProofTable({one, shaky, lost}));
+  EXPECT_EQ(back[0].proof.frames, 400);
+  EXPECT_FALSE(back[1].proof.steady);
+  EXPECT_FALSE(back[2].proof.won);
+
+  // A row whose aim is not its heading's, or that lost a cell, is refused with its line.
+  struct Bad {
+    std::string from, to, error;
+  };
+  for (const Bad& bad : {Bad{"`aim 0.2164 0.9763`", "`aim 0.2164 0.9000`", "line 15: the aim"},
+                         Bad{"| 2-4 |", "|", "line 15: expected 6 cells"},
+                         Bad{"| DATA_INDEX |", "| STAGE |", "no proof table"}}) {
+    std::string broken = page;
+    broken.replace(broken.find(bad.from), bad.from.size(), bad.to);
+    try {
+      ParseProofTable(broken);
+      ADD_FAILURE() << "accepted " << bad.to;
+    } catch (const ProofTableError& e) {
+      EXPECT_NE(std::string(e.what()).find(bad.error), std::string::npos) << e.what();
+    }
+  }
+}
+
+// The committed proofs (`make stages` searches for them; here they are only replayed): each
+// shipped stage has one and it wins in the game, a handful win again through the real binary's
+// console, and the game plays from the first chapter to the last through its own progression.
+TEST(StageSolverTest, EveryShippedStageIsWonByItsStoredProof) {
+  const std::vector<StageProof> proofs = ParseProofTable(ReadFile("docs/stages.md"));
+  SolverGame game;
+  ASSERT_EQ(static_cast<int>(proofs.size()), game.StageCount()) << "docs/stages.md is not the shipped stages' (run make stages)";
   std::vector<Proof> byStage;
   for (std::size_t i = 0; i < proofs.size(); ++i) {
-    const StageProof& p = proofs[i];
-    EXPECT_EQ(p.proof.stage, static_cast<int>(i));
-    EXPECT_TRUE(p.proof.won) << "stage " << i << " (" << p.thema << " " << p.chapter << "-" << p.stageInChapter << ") was not won";
-    byStage.push_back(p.proof);
+    const Proof& p = proofs[i].proof;
+    EXPECT_EQ(p.stage, static_cast<int>(i));
+    EXPECT_TRUE(p.won) << "stage " << i << " has no proof";
+    const Outcome replay = game.Play(p.stage, p.launches, p.frames + ReplaySlackFrames);
+    EXPECT_EQ(replay.result, Outcome::Won) << "stage " << i << " (" << proofs[i].chapter << "-" << proofs[i].stageInChapter
+                                           << ") is not won by its proof any more (run make stages)";
+    EXPECT_EQ(replay.frames, p.frames) << "stage " << i;
+    byStage.push_back(p);
   }
 
   // Replayed by the console: one launch, several launches, re-aims at rest and mid-flight.

@@ -1,9 +1,20 @@
 // levelsolve: proves stages winnable by playing them headless, one worker process per core (the
 // game's singletons are per process), and prints the proofs as a Markdown table.
-//   levelsolve [--stages A-B] [--headings N] [--out FILE] [--notes FILE]
-// --notes appends a designer's page (the tuning and the balls' stages) after the table.
-#include "tools/solver/ProofTable.h"
+//   levelsolve [--stages A-B] [--headings N] [--figures N] [--seed S] [--chart FILE] [--out FILE]
+//              [--notes FILE] [--workers N]
+// --figures measures every stage with N attempts of each player model (and blind launches)
+// and adds their table, with each stage's idea (the first comment line of its source), and the
+// rules of a designed campaign the figures break; --chart writes the curve as SVG; --notes
+// appends a designer's page after the tables; --workers sets the worker processes (one per core
+// by default).
+#include "platform/scene/AssetsDir.h"
+#include "tools/solver/CampaignRules.h"
+#include "tools/solver/FigureTable.h"
 #include "tools/solver/ParallelSolve.h"
+#include "tools/solver/ProofTable.h"
+
+#include <algorithm>
+#include <filesystem>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,11 +22,40 @@
 #include <iterator>
 #include <string>
 
+namespace {
+
+// What each stage is about: the first comment line of each source, in stage order.
+std::vector<std::string> StageIdeas() {
+  std::vector<std::filesystem::path> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(Engine::FindAssetsDir() / "stages"))
+    if (entry.path().extension() == ".txt") sources.push_back(entry.path());
+  std::sort(sources.begin(), sources.end());
+  std::vector<std::string> ideas;
+  for (const auto& file : sources) {
+    std::ifstream in(file);
+    std::string line, idea;
+    while (idea.empty() && std::getline(in, line))
+      if (line.rfind(";", 0) == 0) idea = line.substr(std::min(line.size(), line.find_first_not_of("; ")));
+    ideas.push_back(idea);
+  }
+  return ideas;
+}
+
+void Write(const std::string& file, const std::string& text) {
+  std::ofstream out(file, std::ios::trunc);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + file);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace Baltrix::Levels;
   SolverOptions options;
-  int first = 0, last = -1;
-  std::string out, notes;
+  FigureOptions figures;
+  figures.attempts = 0;
+  int first = 0, last = -1, workers = 0;
+  std::string out, notes, chart;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -26,18 +66,35 @@ int main(int argc, char** argv) {
       const auto dash = range.find('-');
       first = std::atoi(range.substr(0, dash).c_str());
       last = dash == std::string::npos ? first : std::atoi(range.substr(dash + 1).c_str());
+    } else if (arg == "--figures" && hasValue) {
+      figures.attempts = std::max(0, std::atoi(argv[++i]));
+    } else if (arg == "--workers" && hasValue) {
+      workers = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--seed" && hasValue) {
+      figures.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--chart" && hasValue) {
+      chart = argv[++i];
     } else if (arg == "--out" && hasValue) {
       out = argv[++i];
     } else if (arg == "--notes" && hasValue) {
       notes = argv[++i];
     } else {
-      std::cerr << "usage: levelsolve [--stages A-B] [--headings N] [--out FILE] [--notes FILE]\n";
+      std::cerr << "usage: levelsolve [--stages A-B] [--headings N] [--figures N] [--seed S] [--chart FILE] [--out FILE] "
+                   "[--notes FILE] [--workers N]\n";
       return 2;
     }
   }
   try {
-    const std::vector<StageProof> proofs = SolveShippedStages(first, last, options);
+    const bool measured = figures.attempts > 0;
+    const std::vector<StageProof> proofs = SolveShippedStages(first, last, options, workers, measured ? &figures : nullptr);
     std::string table = ProofTable(proofs);
+    if (measured) {
+      table += "\n" + FigureTable(proofs, StageIdeas()) + "\n## Rules the campaign breaks\n\n";
+      const std::vector<std::string> breaks = CampaignRuleBreaks(proofs);
+      for (const std::string& b : breaks) table += "- " + b + "\n";
+      if (breaks.empty()) table += "None: every rule holds.\n";
+    }
+    if (measured && !chart.empty()) Write(chart, CurveChart(proofs));
     if (!notes.empty()) {
       std::ifstream in(notes);
       if (!in) throw std::runtime_error("cannot read " + notes);
@@ -46,9 +103,7 @@ int main(int argc, char** argv) {
     if (out.empty()) {
       std::cout << table;
     } else {
-      std::ofstream file(out, std::ios::trunc);
-      file << table;
-      if (!file) throw std::runtime_error("cannot write " + out);
+      Write(out, table);
     }
     for (const StageProof& p : proofs)
       if (!p.proof.won) {

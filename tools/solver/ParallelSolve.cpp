@@ -2,11 +2,14 @@
 
 #include "data/tables/TableManager.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -20,6 +23,10 @@ std::string Encode(const StageProof& p) {
   out << p.proof.stage << ' ' << p.proof.won << ' ' << p.proof.steady << ' ' << p.proof.frames << ' ' << p.proof.framesSimulated << ' '
       << p.thema << ' ' << p.chapter << ' ' << p.stageInChapter << ' ' << p.proof.launches.size();
   for (const Launch& l : p.proof.launches) out << ' ' << l.frame << ' ' << l.heading;
+  const StageFigures& f = p.figures;
+  for (const Rate* r : {&f.novice, &f.skilled, &f.random}) out << ' ' << r->wins << ' ' << r->attempts;
+  out << ' ' << f.goldWon << ' ' << f.goldOnStage << ' ' << f.windows.size();
+  for (float w : f.windows) out << ' ' << w;
   out << '\n';
   return out.str();
 }
@@ -35,13 +42,22 @@ StageProof Decode(const std::string& line) {
     in >> l.frame >> l.heading;
     p.proof.launches.push_back(l);
   }
+  StageFigures& f = p.figures;
+  for (Rate* r : {&f.novice, &f.skilled, &f.random}) in >> r->wins >> r->attempts;
+  in >> f.goldWon >> f.goldOnStage >> count;
+  for (std::size_t i = 0; i < count && in; ++i) {
+    float w = 0;
+    in >> w;
+    f.windows.push_back(w);
+  }
   if (!in) throw std::runtime_error("a solver worker sent a garbled proof: " + line);
   return p;
 }
 
-StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options) {
+StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options, const FigureOptions* figures) {
   StageProof p;
   p.proof = SolveStage(game, stage, options);
+  if (figures && p.proof.won) p.figures = MeasureStage(game, p.proof, *figures);
   const auto& stages = TableManager::Instance()->StageList;
   if (stages && stage < static_cast<int>(stages->size())) {
     const auto& row = (*stages)[static_cast<std::size_t>(stage)];
@@ -53,14 +69,33 @@ StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options) {
   return p;
 }
 
-// One worker's share, written to `fd`; runs in the child process.
-[[noreturn]] void Work(int fd, int first, int last, int step, const SolverOptions& options) {
+// The next stage to take, shared by the workers: a few stages take far longer than the rest, so
+// each worker takes the next one when it is free rather than every n-th.
+class StageQueue {
+ public:
+  explicit StageQueue(int first) {
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::runtime_error("cannot share the stage queue with the solver workers");
+    next_ = new (shared) std::atomic<int>(first);
+  }
+  ~StageQueue() { munmap(next_, sizeof(std::atomic<int>)); }
+  StageQueue(const StageQueue&) = delete;
+  StageQueue& operator=(const StageQueue&) = delete;
+  int Take() { return next_->fetch_add(1); }
+
+ private:
+  std::atomic<int>* next_;
+};
+static_assert(std::atomic<int>::is_always_lock_free, "the queue is shared between processes");
+
+// One worker's stages, written to `fd`; runs in the child process.
+[[noreturn]] void Work(int fd, StageQueue& queue, int last, const SolverOptions& options, const FigureOptions* figures) {
   int status = 0;
   try {
     SolverGame game;
     const int end = last < 0 ? game.StageCount() - 1 : std::min(last, game.StageCount() - 1);
-    for (int stage = first; stage <= end; stage += step) {
-      const std::string line = Encode(SolveOne(game, stage, options));
+    for (int stage; (stage = queue.Take()) <= end;) {
+      const std::string line = Encode(SolveOne(game, stage, options, figures));
       if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) status = 1;
     }
   } catch (const std::exception& e) {
@@ -73,13 +108,15 @@ StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options) {
 
 }  // namespace
 
-std::vector<StageProof> SolveShippedStages(int first, int last, const SolverOptions& options, int workers) {
+std::vector<StageProof> SolveShippedStages(int first, int last, const SolverOptions& options, int workers,
+                                           const FigureOptions* figures) {
   if (workers <= 0) workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   struct Child {
     pid_t pid;
     int fd;
   };
   std::vector<Child> children;
+  StageQueue queue(first);
   for (int w = 0; w < workers; ++w) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("cannot open a pipe to a solver worker");
@@ -87,7 +124,7 @@ std::vector<StageProof> SolveShippedStages(int first, int last, const SolverOpti
     if (pid < 0) throw std::runtime_error("cannot start a solver worker");
     if (pid == 0) {
       close(fds[0]);
-      Work(fds[1], first + w, last, workers, options);
+      Work(fds[1], queue, last, options, figures);
     }
     close(fds[1]);
     children.push_back({pid, fds[0]});

@@ -10,6 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/input/InputService.h"
 #include "platform/input/Joystick.h"
 #include "platform/scene/AssetsDir.h"
@@ -79,6 +81,31 @@ Engine::Vector3 SolverGame::FinishPosition() const {
   return {0, 0, 0};
 }
 
+namespace {
+
+template <class T>
+void DestroyPooled(Engine::World& world, PoolManager::Queues<T>& queues) {
+  for (auto& [name, queue] : queues)
+    for (Engine::Ref<T>& copy : queue)
+      if (T* c = copy.get()) world.DestroyImmediate(&c->gameObject());
+  queues.clear();
+}
+
+}  // namespace
+
+void SolverGame::CutEndingShort() {
+  // The ending routine is what would open the result screens a second later; the finish effect
+  // it would put away is put away here.
+  Engine::StopAllRoutines(*GameManager::Instance());
+  if (Engine::ParticleEffect* finish = PlayerController::Instance()->Effect_Finish.get()) finish->gameObject().SetActive(false);
+  // The pool hands its copies out as they were left; a fresh game has none.
+  PoolManager& pool = *PoolManager::Instance();
+  pool.ReleaseAllPooledObject();
+  DestroyPooled(*world_, pool.PooledProjectileDict);
+  DestroyPooled(*world_, pool.PooledObstacleDic);
+  DestroyPooled(*world_, pool.PooledEffectDic);
+}
+
 void SolverGame::Step() {
   world_->Step(SolverFrame);
   ++framesStepped_;
@@ -98,12 +125,18 @@ bool AimSchedule::Before(SolverGame& game, int frame) {
 }
 
 void SolverGame::Aim(int step, float heading) {
-  Engine::Joystick* joystick = nullptr;
-  for (auto* j : world_->FindObjectsOfType<Engine::Joystick>())
-    if (j->isActiveAndEnabled()) {
-      joystick = j;
-      break;
-    }
+  // The scene's active joystick, looked up once per load (a search of every object is dearer
+  // than the frame it aims in).
+  Engine::Joystick* joystick = joystick_.get();
+  if (!joystick || !joystick->isActiveAndEnabled()) {
+    joystick = nullptr;
+    for (auto* j : world_->FindObjectsOfType<Engine::Joystick>())
+      if (j->isActiveAndEnabled()) {
+        joystick = j;
+        break;
+      }
+    joystick_ = Engine::Ref(joystick);
+  }
   if (!joystick) throw std::runtime_error("the game scene has no active joystick to aim with");
   auto& input = world_->Service<Engine::InputService>();
   const Engine::Vector2 centre = joystick->backgroundPosition;
@@ -116,8 +149,13 @@ void SolverGame::Aim(int step, float heading) {
 }
 
 Outcome SolverGame::Play(int stage, const std::vector<Launch>& launches, int maxFrames, std::vector<Bounce>* bounces) {
-  // A round that ended leaves its ending and result screens behind: start from a fresh game.
-  if (roundEnded_) Load();
+  // A round that ended leaves its ending and result screens behind.
+  if (roundEnded_) {
+    if (freshAfterEnd)
+      Load();
+    else
+      CutEndingShort();
+  }
   roundEnded_ = false;
   GameManager& game = *GameManager::Instance();
   PlayerController& ball = *PlayerController::Instance();

@@ -4,11 +4,13 @@
 // the end of OnGameStartSetting, at a fixed 1/60 s step) exactly as the console's `aim` does: a
 // press on the joystick, a drag and a release over three frames, so a proof replays frame for
 // frame. After a round that ended the scene is loaded afresh, so no result screen of it reaches
-// the next. The class-wide singleton slots are the game's, so one SolverGame lives in a process
-// at a time.
+// the next, or (`freshAfterEnd` off) the round's ending is only cut short and the next round is
+// played in the same world, as a player's session plays on. The class-wide singleton slots are
+// the game's, so one SolverGame lives in a process at a time.
 #include "data/stages/MapDeployInfo.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
+#include "platform/input/Joystick.h"
 #include "platform/prefs/PrefsStore.h"
 
 #include <memory>
@@ -79,6 +81,13 @@ class SolverGame {
   // Degrees every bullet turret's head is turned by as a round starts: a turret reused from the
   // pool starts aimed wherever it last pointed, so a proof should not depend on its aim.
   float turretHeadTurn = 0;
+  // Loading the scene is most of the cost of a round. With this off, a round that ended has its
+  // ending routine (the result screens it would open) stopped and the next round starts in the
+  // same world: the pooled pieces then start where the last round left them (a turret's aim, a
+  // laser's sweep), as they do in a session, so a win found that way is confirmed on a fresh load.
+  bool freshAfterEnd = true;
+  // Loads the scene afresh now: what a new session of the game starts from.
+  void Reload() { Load(); }
   // Frames stepped by every Play so far.
   long long FramesStepped() const { return framesStepped_; }
 
@@ -90,12 +99,28 @@ class SolverGame {
 
  private:
   void Load();
+  void CutEndingShort();
 
   std::optional<MapDeployInfo> layouts_;
   Engine::PrefsStore prefs_;
   std::unique_ptr<Engine::World> world_;
+  Engine::Ref<Engine::Joystick> joystick_;
   long long framesStepped_ = 0;
   bool roundEnded_ = false;
+};
+
+// For as long as it lives: the game loaded afresh, then playing on after ended rounds (a reload
+// costs more than a round), so what is played does not depend on what was played before.
+struct PlayingOn {
+  explicit PlayingOn(SolverGame& g) : game(g), fresh(g.freshAfterEnd) {
+    game.Reload();
+    game.freshAfterEnd = false;
+  }
+  ~PlayingOn() { game.freshAfterEnd = fresh; }
+  PlayingOn(const PlayingOn&) = delete;
+  PlayingOn& operator=(const PlayingOn&) = delete;
+  SolverGame& game;
+  const bool fresh;
 };
 
 }  // namespace Baltrix::Levels

@@ -43,6 +43,15 @@ bool Steady(SolverGame& game, int stage, std::vector<Launch> launches, int maxFr
   return steady;
 }
 
+// A win found in a world that played on after ended rounds, played again from a fresh load.
+bool WinsFresh(SolverGame& game, int stage, const std::vector<Launch>& launches, int maxFrames, int frames) {
+  game.freshAfterEnd = true;
+  game.Reload();
+  const Outcome out = game.Play(stage, launches, maxFrames);
+  game.freshAfterEnd = false;
+  return out.result == Outcome::Won && out.frames == frames;
+}
+
 }  // namespace
 
 std::vector<float> HeadingOrder(Engine::Vector3 from, Engine::Vector3 target, int headings) {
@@ -66,6 +75,7 @@ Proof SolveStage(SolverGame& game, int stage, const SolverOptions& options) {
   Proof proof;
   proof.stage = stage;
   const long long before = game.FramesStepped();
+  const PlayingOn session(game);
   // The ball's starting place, as the round starts it.
   Outcome start = game.Play(stage, {}, 1);
   const Engine::Vector3 finish = game.FinishPosition();
@@ -84,7 +94,7 @@ Proof SolveStage(SolverGame& game, int stage, const SolverOptions& options) {
         launches.push_back({node.restFrame, heading});
         const int maxFrames = node.restFrame + options.maxFramesPerLaunch;
         const Outcome out = game.Play(stage, launches, maxFrames, last ? nullptr : &bounces);
-        if (out.result == Outcome::Won) {
+        if (out.result == Outcome::Won && WinsFresh(game, stage, launches, maxFrames, out.frames)) {
           const bool steady = Steady(game, stage, launches, maxFrames);
           Proof& keep = steady ? proof : shaky;
           if (!keep.won) {
