@@ -21,7 +21,6 @@ class PieceBench : public Engine::Component {
   std::vector<Engine::Ref<Engine::Transform>> Points;
   Engine::Ref<Engine::GameObject> Template_Effect;
   void Fields(Engine::FieldVisitor& v) override {
-    using Engine::Field;
     BALTRIX_FIELD(v, Speed);
     BALTRIX_FIELD(v, Index);
     BALTRIX_FIELD(v, Moving);

@@ -117,7 +117,6 @@ void UIManager::OnPlaySFX_Sound(std::int32_t type) {
 }
 
 void UIManager::Fields(Engine::FieldVisitor& v) {
-  using Engine::Field;
   BALTRIX_FIELD(v, Top_GoldGroup);
   BALTRIX_FIELD(v, Top_ActionPointGroup);
   BALTRIX_FIELD(v, Top_ActionPanelOpenBtn);

@@ -242,11 +242,6 @@ void VisitField(FieldVisitor& v, std::string_view name, T& value) {
   }
 }
 
-// The older spelling, the name written beside the member; kept while branches still use it.
-template <class T>
-void Field(FieldVisitor& v, std::string_view name, T& value) {
-  VisitField(v, name, value);
-}
 
 }  // namespace Engine
 

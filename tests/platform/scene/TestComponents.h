@@ -69,7 +69,6 @@ class Turret : public Engine::Component {
   int fired = 0;
 
   void Fields(Engine::FieldVisitor& v) override {
-    using Engine::Field;
     BALTRIX_FIELD(v, BulletSpeed);
     BALTRIX_FIELD(v, Shots);
     BALTRIX_FIELD(v, Armed);
