@@ -194,15 +194,14 @@ void ReplayService::EndFrame() {
   hashes_.push_back(hash);
   while (nextCheckpoint_ < playing_->checkpoints.size() && playing_->checkpoints[nextCheckpoint_].frame < frame)
     ++nextCheckpoint_;
-  if (nextCheckpoint_ < playing_->checkpoints.size() && playing_->checkpoints[nextCheckpoint_].frame == frame &&
-      playing_->checkpoints[nextCheckpoint_].hash != hash) {
-    verdict_ = ReplayVerdict{"", frame + 1, GameManager::Instance() ? GameManager::Instance()->AcquireGold : 0,
-                             playing_->launches, frame};
-    return;
+  const bool diverged = nextCheckpoint_ < playing_->checkpoints.size() &&
+                        playing_->checkpoints[nextCheckpoint_].frame == frame &&
+                        playing_->checkpoints[nextCheckpoint_].hash != hash;
+  // Stopped short of an end of its own: at a checkpoint that differs, or past its last frame.
+  if (diverged || (frame + 1 >= playing_->frames && !ended_)) {
+    const GameManager* game = GameManager::Instance();
+    verdict_ = ReplayVerdict{"", frame + 1, game ? game->AcquireGold : 0, playing_->launches, diverged ? frame : -1};
   }
-  if (frame + 1 >= playing_->frames && !ended_)
-    verdict_ = ReplayVerdict{"", frame + 1, GameManager::Instance() ? GameManager::Instance()->AcquireGold : 0,
-                             playing_->launches, -1};
 }
 
 void ReplayService::Play(const Replay& replay) {
