@@ -10,7 +10,8 @@ namespace {
 constexpr double kMinSkilled = 0.5;
 constexpr float kMinWindow = 1.5f;
 
-// The most a blind launch may win in `chapter` of `chapters`.
+// The most a blind launch may win in `chapter` of `chapters` (the campaign's, so a run over some
+// stages judges them as the whole campaign would).
 double RandomCeiling(int chapter, int chapters) {
   if (chapter > chapters - 2) return 0.05;
   if (chapter >= 3) return 0.25;
@@ -34,7 +35,6 @@ std::vector<std::string> CampaignRuleBreaks(const std::vector<StageProof>& stage
   for (const StageProof& s : stages) chapters[s.chapter].push_back(&s);
   if (static_cast<int>(chapters.size()) != CampaignChapters)
     breaks.push_back(std::to_string(chapters.size()) + " chapters instead of " + std::to_string(CampaignChapters));
-  const int last = chapters.empty() ? 0 : chapters.rbegin()->first;
   for (const auto& [chapter, list] : chapters)
     if (static_cast<int>(list.size()) != StagesPerChapter)
       breaks.push_back("chapter " + std::to_string(chapter) + " has " + std::to_string(list.size()) + " stages instead of " +
@@ -42,7 +42,7 @@ std::vector<std::string> CampaignRuleBreaks(const std::vector<StageProof>& stage
 
   for (const StageProof& s : stages) {
     const StageFigures& f = s.figures;
-    const double ceiling = RandomCeiling(s.chapter, last);
+    const double ceiling = RandomCeiling(s.chapter, CampaignChapters);
     if (f.random.share() > ceiling)
       breaks.push_back(Label(s) + ": a random launch wins " + Percent(f.random.share()) + " (at most " + Percent(ceiling) + ")");
     if (f.skilled.share() < kMinSkilled)
