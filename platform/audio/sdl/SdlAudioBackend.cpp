@@ -5,7 +5,6 @@
 #include "platform/core/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,31 +12,51 @@
 namespace Engine {
 
 namespace {
-bool OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  // Every sound of the game is mono: a mono device keeps each loaded clip at half the memory.
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
+
+// Every sound of the game is mono: a mono device keeps each loaded clip at half the memory.
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 1;
+
+void MixInto(void* mixer, Uint8* stream, int bytes) {
+  static_cast<ChannelMixer*>(mixer)->Mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
 }
+
+SDL_AudioDeviceID OpenDevice(ChannelMixer& mixer) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  SDL_AudioSpec want{};
+  want.freq = kFrequency;
+  want.format = AUDIO_S16SYS;
+  want.channels = kChannels;
+  want.samples = 1024;
+  want.callback = MixInto;
+  want.userdata = &mixer;
+  // No changes allowed: SDL converts to what the card takes, the mix stays in this format.
+  SDL_AudioSpec have{};
+  if (const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0)) return device;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return 0;
+}
+
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend(SoundBank bank) : bank_(std::move(bank)) {
-  if (!OpenDevice()) {
+  device_ = OpenDevice(mixer_);
+  if (!device_) {
     const std::string reason = SDL_GetError();
     // No sound card (a server, a container): play on the dummy driver, silent but the same.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (!OpenDevice()) throw AudioDeviceError("cannot open any audio device: " + reason + "; " + SDL_GetError());
+    device_ = OpenDevice(mixer_);
+    if (!device_) throw AudioDeviceError("cannot open any audio device: " + reason + "; " + SDL_GetError());
     Debug::Log("no sound device (" + reason + "): playing silent");
   }
-  Mix_AllocateChannels(Channels);
+  frequency_ = kFrequency;
+  deviceChannels_ = kChannels;
   channelOwner_.assign(Channels, 0);
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -46,43 +65,52 @@ std::string SdlAudioBackend::driver() const {
   return name ? name : "";
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip, int variant) {
+std::shared_ptr<const Samples> SdlAudioBackend::Convert(const void* data, std::size_t bytes, std::uint16_t format, int channels,
+                                                        int frequency) const {
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), frequency, AUDIO_S16SYS, static_cast<Uint8>(deviceChannels_),
+                        frequency_) < 0)
+    return nullptr;
+  std::vector<Uint8> buffer(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+  std::memcpy(buffer.data(), data, bytes);
+  cvt.len = static_cast<int>(bytes);
+  cvt.buf = buffer.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+  const std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
+  auto samples = std::make_shared<Samples>(converted / sizeof(std::int16_t));
+  std::memcpy(samples->data(), buffer.data(), samples->size() * sizeof(std::int16_t));
+  return samples;
+}
+
+std::shared_ptr<const Samples> SdlAudioBackend::SoundFor(const AudioClip& clip, int variant) {
   // A variant the bank does not have plays the clip itself.
   std::string name = clip.name;
   if (variant > 0 && clip.data().empty() && bank_.Find(VariantName(clip.name, static_cast<std::size_t>(variant))))
     name = VariantName(clip.name, static_cast<std::size_t>(variant));
-  if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
+  if (auto it = sounds_.find(name); it != sounds_.end()) return it->second;
   const AudioClip* source = &clip;
   std::shared_ptr<const AudioClip> fromBank;
   if (clip.data().empty()) {
     fromBank = bank_.Find(name);
     source = fromBank.get();
   }
-  Mix_Chunk* chunk = nullptr;
+  std::shared_ptr<const Samples> sound;
   if (const std::filesystem::path* file = bank_.RenderedFile(name)) {
-    chunk = Mix_LoadWAV(file->c_str());
-    if (!chunk) Debug::LogWarning("cannot load " + file->string() + ": " + Mix_GetError());
-  } else if (source && !source->data().empty()) {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(source->channels()), source->frequency(), format,
-                          static_cast<Uint8>(channels), frequency) >= 0) {
-      const auto bytes = source->data().size() * sizeof(float);
-      cvt.len = static_cast<int>(bytes);
-      auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1))));
-      std::memcpy(buffer, source->data().data(), bytes);
-      cvt.buf = buffer;
-      if (buffer && SDL_ConvertAudio(&cvt) == 0) chunk = Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(cvt.len_cvt));
-      // The chunk keeps the buffer; Mix_FreeChunk does not free quick-loaded memory.
-      if (chunk) chunk->allocated = 1;
-      else SDL_free(buffer);
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(file->c_str(), &spec, &data, &length)) {
+      sound = Convert(data, length, spec.format, spec.channels, spec.freq);
+      SDL_FreeWAV(data);
     }
+    if (!sound) Debug::LogWarning("cannot load " + file->string() + ": " + SDL_GetError());
+  } else if (source && !source->data().empty()) {
+    sound = Convert(source->data().data(), source->data().size() * sizeof(float), AUDIO_F32SYS, source->channels(),
+                    source->frequency());
   }
-  if (!chunk) Debug::LogWarning("no sound for clip \"" + name + "\": it plays silent");
-  chunks_[name] = chunk;
-  return chunk;
+  if (!sound) Debug::LogWarning("no sound for clip \"" + name + "\": it plays silent");
+  sounds_[name] = sound;
+  return sound;
 }
 
 float SdlAudioBackend::LengthOf(const AudioClip& clip) const {
@@ -93,9 +121,9 @@ float SdlAudioBackend::LengthOf(const AudioClip& clip) const {
 
 VoiceId SdlAudioBackend::Play(const AudioClip& clip, const PlayRequest& request) {
   const VoiceId id = next_++;
-  Mix_Chunk* chunk = ChunkFor(clip, request.variant);
-  if (!chunk) return id;
-  const int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+  std::shared_ptr<const Samples> sound = SoundFor(clip, request.variant);
+  if (!sound) return id;
+  const int channel = mixer_.Play(std::move(sound), request.loop);
   // Every channel busy: this one-shot is dropped, as a mixer with a voice limit does.
   if (channel < 0 || channel >= Channels) return id;
   channelOwner_[static_cast<std::size_t>(channel)] = id;
@@ -111,43 +139,32 @@ int SdlAudioBackend::ChannelOf(VoiceId voice) const {
   return it->second.channel;
 }
 
-void SdlAudioBackend::ApplyVolume(int channel, float volume) const {
-  Mix_Volume(channel, static_cast<int>(std::clamp(volume * masterGain_, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+void SdlAudioBackend::ApplyVolume(int channel, float volume) {
+  mixer_.SetVolume(channel, volume * masterGain_);
 }
 
 void SdlAudioBackend::Pause(VoiceId voice) {
-  if (const int c = ChannelOf(voice); c >= 0) Mix_Pause(c);
+  if (const int c = ChannelOf(voice); c >= 0) mixer_.Pause(c);
 }
 
 void SdlAudioBackend::Resume(VoiceId voice) {
-  if (const int c = ChannelOf(voice); c >= 0) Mix_Resume(c);
+  if (const int c = ChannelOf(voice); c >= 0) mixer_.Resume(c);
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
   if (const int c = ChannelOf(voice); c >= 0) {
-    Mix_Chunk* chunk = Mix_GetChunk(c);
-    Mix_HaltChannel(c);
+    const std::shared_ptr<const Samples> sound = mixer_.Halt(c);
     channelOwner_[static_cast<std::size_t>(c)] = 0;
     voices_.erase(voice);
-    ReleaseIfLong(chunk);
+    ReleaseIfLong(sound.get());
   }
 }
 
-void SdlAudioBackend::ReleaseIfLong(Mix_Chunk* chunk) {
+void SdlAudioBackend::ReleaseIfLong(const Samples* sound) {
   // A piece of music holds megabytes: only the one playing stays loaded.
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  if (!chunk || !Mix_QuerySpec(&frequency, &format, &channels)) return;
-  const Uint32 frameBytes = static_cast<Uint32>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
-  if (chunk->alen < static_cast<Uint32>(frequency) * frameBytes * LongClipSeconds) return;
-  for (int c = 0; c < Channels; ++c)
-    if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return;
-  for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
-    if (it->second == chunk) {
-      chunks_.erase(it);
-      Mix_FreeChunk(chunk);
-      return;
-    }
+  if (!sound || sound->size() < static_cast<std::size_t>(frequency_ * deviceChannels_) * LongClipSeconds) return;
+  if (mixer_.Holds(sound)) return;
+  std::erase_if(sounds_, [&](const auto& entry) { return entry.second.get() == sound; });
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
@@ -165,7 +182,7 @@ void SdlAudioBackend::SetMasterGain(float gain) {
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
   const int c = ChannelOf(voice);
-  return c >= 0 && Mix_Playing(c) != 0;
+  return c >= 0 && mixer_.Playing(c);
 }
 
 }  // namespace Engine

@@ -1,18 +1,21 @@
 #pragma once
-// Plays the game's voices on the sound card through SDL2_mixer: each voice on a mixer channel at
-// its volume times the master gain, so one-shots overlap. A clip without samples of its own plays
+// Plays the game's voices on the sound card through SDL's audio device and a mixer of our own
+// (the few things a game of synthesised sounds needs, without a codec library's start-up cost):
+// each voice on a channel at its volume times the master gain, so one-shots overlap. A clip without samples of its own plays
 // the bank's sound of the same name. With no sound card the dummy driver is used, so the game
 // runs the same, silent; only when no driver opens at all does the constructor throw
 // AudioDeviceError.
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/sdl/ChannelMixer.h"
 #include "platform/audio/synth/SoundBank.h"
+
+#include <cstdint>
+#include <memory>
 
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-struct Mix_Chunk;
 
 namespace Engine {
 
@@ -51,16 +54,22 @@ class SdlAudioBackend : public AudioBackend {
     int channel;
     float volume;
   };
-  Mix_Chunk* ChunkFor(const AudioClip& clip, int variant);
+  std::shared_ptr<const Samples> SoundFor(const AudioClip& clip, int variant);
+  // A clip's samples in the device's format, or nothing.
+  std::shared_ptr<const Samples> Convert(const void* data, std::size_t bytes, std::uint16_t format, int channels,
+                                         int frequency) const;
   // The channel of a voice that still owns it, or -1.
   int ChannelOf(VoiceId voice) const;
-  void ApplyVolume(int channel, float volume) const;
-  // Frees a long clip's chunk once no channel plays it.
-  void ReleaseIfLong(Mix_Chunk* chunk);
+  void ApplyVolume(int channel, float volume);
+  // Frees a long clip's samples once no channel plays them.
+  void ReleaseIfLong(const Samples* sound);
   static constexpr unsigned LongClipSeconds = 10;
 
   SoundBank bank_;
-  std::map<std::string, Mix_Chunk*> chunks_;  // by clip name, converted to the device's format
+  ChannelMixer mixer_{Channels};
+  std::uint32_t device_ = 0;
+  int frequency_ = 0, deviceChannels_ = 0;
+  std::map<std::string, std::shared_ptr<const Samples>> sounds_;  // by clip name; null: none to play
   std::map<VoiceId, Voice> voices_;
   std::vector<VoiceId> channelOwner_;
   VoiceId next_ = 1;
