@@ -30,7 +30,9 @@ int GlxAge() {
 int BackBufferAge() {
   // SDL makes its contexts through EGL (offscreen, Wayland, X11 when asked) or GLX (X11).
   if (epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT) return EglAge();
-  if (epoxy_has_glx(nullptr) && glXGetCurrentContext()) return GlxAge();
+  // Not EGL: SDL made the context through GLX, whose library is therefore loaded. (Asking epoxy
+  // whether GLX exists needs a display, and there is none to give before the context's.)
+  if (glXGetCurrentContext()) return GlxAge();
   return 0;
 }
 
