@@ -4,9 +4,7 @@
 #include "tests/flow/GameScene.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace Baltrix::testing {
 namespace {
@@ -17,10 +15,7 @@ TEST_F(GameScene, EveryStageProofReplayWins) {
   std::set<std::int32_t> proved;
   for (const auto& entry : std::filesystem::directory_iterator("tests/replay/proofs")) {
     SCOPED_TRACE(entry.path().string());
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const Replay replay = Replay::FromJson(text.str());
+    const Replay replay = ReadReplayFile(entry.path());
     proved.insert(replay.stage);
     NewWorld();
     Start();
@@ -39,6 +34,22 @@ TEST_F(GameScene, EveryStageProofReplayWins) {
   }
   EXPECT_EQ(proved.size(), stages) << "a proof replay for every shipped stage (run make stages)";
   EXPECT_TRUE(proved.empty() || (*proved.begin() == 0 && *proved.rbegin() == static_cast<std::int32_t>(stages) - 1));
+}
+
+// The viewer's window losing the focus mid-flight (the player turns to another window) pauses a
+// player's round, never a replay: it would stand still and diverge.
+TEST_F(GameScene, AReplayPlaysOnThroughALossOfFocus) {
+  Start();
+  const Replay replay = ReadReplayFile("tests/replay/proofs/07.json");
+  ReplayService& service = world().Service<ReplayService>();
+  service.Play(replay);
+  for (int frame = 0; !service.verdict() && frame <= replay.frames; ++frame) {
+    if (frame == 5) world().SendApplicationFocus(false);
+    world().Step(service.NextStep());
+  }
+  ASSERT_TRUE(service.verdict());
+  EXPECT_EQ(service.verdict()->result, "clear");
+  EXPECT_EQ(service.verdict()->divergedAt, -1);
 }
 
 }  // namespace
