@@ -111,7 +111,8 @@ void AddServiceObjects(Engine::World& world, const Options& options, bool player
 
 Session::Session(const Options& options, QuitSignals& signals)
     : signals_(signals),
-      replayFile_(options.replay),
+      replay_{options.replay, options.frameStates,
+              options.replay.empty() ? fs::path() : ReplayExportFolder(Engine::FindDataDir(options.dataDir))},
       dataDir_(options.replay.empty() ? PreparedDataDir(options) : replayFolder_.Make()),
       seed_(SeedFor(options)),
       dataLock_(dataDir_),
@@ -183,8 +184,8 @@ bool Session::Quit() {
 int Session::Run() {
   int code = kExitOk;
   try {
-    if (!replayFile_.empty())
-      code = RunReplay(*this, replayFile_);
+    if (!replay_.replay.empty())
+      code = RunReplay(*this, replay_);
     else if (script_)
       code = RunScript();
     else if (display_ && !display_->offscreen())

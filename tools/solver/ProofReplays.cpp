@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
 namespace Baltrix::Levels {
@@ -46,11 +45,7 @@ void WriteProofReplays(const std::vector<StageProof>& proofs, const fs::path& fo
     if (entry.is_regular_file() && IsProofReplayName(entry.path().filename().string())) fs::remove(entry.path());
   for (const StageProof& p : proofs) {
     if (!p.proof.won) continue;
-    const fs::path file = folder / ProofReplayName(p.proof.stage);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << ProofReplay(p.proof).ToJson() << '\n';
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    WriteReplayFile(ProofReplay(p.proof), folder / ProofReplayName(p.proof.stage));
   }
 }
 
