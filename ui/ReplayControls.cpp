@@ -43,8 +43,15 @@ void ReplayControls::OnClickExport() { exportRequested_ = true; }
 
 bool ReplayControls::TakeExportRequest() { return std::exchange(exportRequested_, false); }
 
-void ReplayControls::ShowExported(Engine::Message where) {
-  SetText(Text_Export.get(), std::move(where));
+void ReplayControls::ShowExported(const std::string& folder, const std::string& fileName) {
+  // Translators: over the replay bar once EXPORT has written the replay: {0} is the folder (as
+  // "~/.local/share/baltrix/exported-replays/"), {1} the file's name in it.
+  SetText(Text_Export.get(), Engine::Tr("SAVED TO {0}\n{1}", {folder, fileName}));
+  SetShown(ExportNote, true);
+}
+
+void ReplayControls::ShowExportFailed() {
+  SetText(Text_Export.get(), Engine::Tr("THE REPLAY COULD NOT BE SAVED"));
   SetShown(ExportNote, true);
 }
 

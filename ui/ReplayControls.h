@@ -30,9 +30,11 @@ class ReplayControls : public Engine::Component {
   void OnClickSpeed();
   void OnClickLeave();
   void OnClickExport();
-  // True once after each EXPORT: the run writes the file and tells where with ShowExported.
+  // True once after each EXPORT: the run writes the file and tells where it went, or that it
+  // could not be written.
   bool TakeExportRequest();
-  void ShowExported(Engine::Message where);
+  void ShowExported(const std::string& folder, const std::string& fileName);
+  void ShowExportFailed();
   // Shown once the replay has played out: "CLEAR", or why it stopped.
   void ShowEnd(Engine::Message outcome);
 

@@ -57,15 +57,14 @@ std::string ShownPath(const fs::path& file) {
   return !prefix.empty() && text.starts_with(prefix) ? "~/" + text.substr(prefix.size()) : text;
 }
 
-Engine::Message Export(const Replay& replay, const std::string& stageLabel, const fs::path& folder) {
+void Export(ReplayControls& controls, const Replay& replay, const fs::path& folder) {
   try {
-    const fs::path file = ExportReplay(replay, stageLabel, folder, std::time(nullptr));
+    const fs::path file = ExportReplay(replay, controls.stageLabel(), folder, std::time(nullptr));
     Engine::Debug::Log("replay exported to " + file.string());
-    // Translators: over the replay bar once EXPORT has written the replay; {0} is the file.
-    return Engine::Tr("SAVED TO {0}", {ShownPath(file)});
+    controls.ShowExported(ShownPath(file.parent_path()) + "/", file.filename().string());
   } catch (const std::exception& e) {
     Engine::Debug::LogError(std::string("cannot export the replay: ") + e.what());
-    return Engine::Tr("THE REPLAY COULD NOT BE SAVED");
+    controls.ShowExportFailed();
   }
 }
 
@@ -84,7 +83,7 @@ void Watch(Session& session, ReplayService& replay, const Replay& played, const 
   auto next = std::chrono::steady_clock::now();
   std::optional<std::chrono::steady_clock::time_point> ended;
   while (!controls->leaving() && !session.signals().Received() && display.Refresh()) {
-    if (controls->TakeExportRequest()) controls->ShowExported(Export(played, controls->stageLabel(), exports));
+    if (controls->TakeExportRequest()) Export(*controls, played, exports);
     const auto now = std::chrono::steady_clock::now();
     if (replay.verdict()) {
       // Stepped on at the game's pace, so its end (the finish effect, the result) shows.
