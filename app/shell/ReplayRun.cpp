@@ -112,6 +112,7 @@ void Watch(Session& session, ReplayService& replay, const Replay& played, const 
 fs::path ReplayExportFolder(const fs::path& dataDir) { return dataDir / "exported-replays"; }
 
 fs::path ExportReplay(const Replay& replay, const std::string& stageLabel, const fs::path& folder, std::time_t when) {
+  if (folder.empty()) throw ReplayError("replay: no data folder to export to (HOME is not set; give one with --data-dir)");
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) throw ReplayError("replay: cannot make " + folder.string() + ": " + ec.message());

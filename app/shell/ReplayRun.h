@@ -38,7 +38,7 @@ void WatchInReplayRun(Session& session, const Options& options, const Replay& re
 struct ReplayRunFiles {
   std::string replay;  // the replay file
   std::string frameStates;  // when named: each frame's state hash as it played, one a line
-  std::filesystem::path exports;  // where the bar's EXPORT writes (a folder of the player's data folder)
+  std::filesystem::path exports;  // where the bar's EXPORT writes (in the player's data folder); empty: nowhere
 };
 
 // The folder of a data folder that exported replays go to.
