@@ -29,20 +29,22 @@ std::string ProofReplayName(int stage) {
 
 namespace {
 
-bool IsProofReplayName(const std::string& name) {
+// The stage a proof file is named after; -1 for any other file.
+int ProofReplayStage(const std::string& name) {
   const std::string ext = ".json";
-  if (name.size() <= ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) return false;
+  if (name.size() <= ext.size() || name.size() > ext.size() + 6 || !name.ends_with(ext)) return -1;
   for (std::size_t i = 0; i + ext.size() < name.size(); ++i)
-    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
-  return true;
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return -1;
+  return std::stoi(name);
 }
 
 }  // namespace
 
 void WriteProofReplays(const std::vector<StageProof>& proofs, const fs::path& folder) {
+  const int stages = SolverGame().StageCount();
   fs::create_directories(folder);
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file() && IsProofReplayName(entry.path().filename().string())) fs::remove(entry.path());
+    if (entry.is_regular_file() && ProofReplayStage(entry.path().filename().string()) >= stages) fs::remove(entry.path());
   for (const StageProof& p : proofs) {
     if (!p.proof.won) continue;
     WriteReplayFile(ProofReplay(p.proof), folder / ProofReplayName(p.proof.stage));

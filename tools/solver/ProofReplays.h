@@ -17,8 +17,8 @@ Replay ProofReplay(const Proof& proof);
 // "07.json": the file of stage 7's proof.
 std::string ProofReplayName(int stage);
 
-// One file per proof in `folder` (made when missing); proof files of stages no longer proved
-// are removed, so the folder holds the current campaign's only.
+// One file per won proof in `folder` (made when missing); the files of stages the game no longer
+// has are removed, those of other stages kept (a run over some stages replaces only theirs).
 void WriteProofReplays(const std::vector<StageProof>& proofs, const std::filesystem::path& folder);
 
 }  // namespace Baltrix::Levels
