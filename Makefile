@@ -73,11 +73,13 @@ package: deps
 	lintian --fail-on error $(PACKAGE)/baltrix_*.deb
 
 # Proves every shipped stage winnable, measures it with the player models and writes the proofs
-# and figures to docs/stages.md (the curve to docs/stages-curve.svg).
+# and figures to docs/stages.md (the curve to docs/stages-curve.svg), each proof as a replay file
+# to tests/replay/proofs (the tests play them back).
 stages: deps
 	@$(CONFIGURE) -B $(RELEASE)-tools -DCMAKE_BUILD_TYPE=Release -DBALTRIX_TESTS=OFF -DBALTRIX_BENCH=OFF >/dev/null
 	@cmake --build $(RELEASE)-tools --target levelsolve -- -j$(JOBS)
-	BALTRIX_ASSETS=$(CURDIR)/assets $(RELEASE)-tools/tools/levelsolve --workers $(JOBS) --figures 200 --chart docs/stages-curve.svg --out docs/stages.md --notes assets/stages/NOTES.md
+	BALTRIX_ASSETS=$(CURDIR)/assets $(RELEASE)-tools/tools/levelsolve --workers $(JOBS) --figures 200 --chart docs/stages-curve.svg --out docs/stages.md --notes assets/stages/NOTES.md \
+	  --replays tests/replay/proofs
 
 # Rebuilds the title's preview maps (assets/scene/previews) from the shipped stages.
 previews: deps

@@ -9,19 +9,21 @@
 #include "ui/UIManager.h"
 
 #include <string>
+#include <utility>
 
 namespace Baltrix {
 
 BALTRIX_REGISTER_COMPONENT(ReplayControls)
 
 void ReplayControls::Show(std::int32_t stage) {
-  std::string label;
+  stageLabel_.clear();
   if (const TableManager* tables = TableManager::Instance(); tables && tables->StageList)
     for (const auto& row : *tables->StageList)
-      if (row && row->DATA_INDEX == stage) label = std::to_string(row->CHARTER) + "-" + std::to_string(row->STAGE);
+      if (row && row->DATA_INDEX == stage) stageLabel_ = std::to_string(row->CHARTER) + "-" + std::to_string(row->STAGE);
   // Translators: the replay bar's title; {0} is the stage, as "3-2".
-  SetText(Text_Stage.get(), Engine::Tr("REPLAY  {0}", {label}));
+  SetText(Text_Stage.get(), Engine::Tr("REPLAY  {0}", {stageLabel_}));
   SetShown(Bar, true);
+  SetShown(ExportNote, false);
   Refresh();
 }
 
@@ -37,6 +39,22 @@ void ReplayControls::OnClickSpeed() {
 
 void ReplayControls::OnClickLeave() { leave_ = true; }
 
+void ReplayControls::OnClickExport() { exportRequested_ = true; }
+
+bool ReplayControls::TakeExportRequest() { return std::exchange(exportRequested_, false); }
+
+void ReplayControls::ShowExported(const std::string& folder, const std::string& fileName) {
+  // Translators: over the replay bar once EXPORT has written the replay: {0} is the folder (as
+  // "~/.local/share/baltrix/exported-replays/"), {1} the file's name in it.
+  SetText(Text_Export.get(), Engine::Tr("SAVED TO {0}\n{1}", {folder, fileName}));
+  SetShown(ExportNote, true);
+}
+
+void ReplayControls::ShowExportFailed() {
+  SetText(Text_Export.get(), Engine::Tr("THE REPLAY COULD NOT BE SAVED"));
+  SetShown(ExportNote, true);
+}
+
 void ReplayControls::ShowEnd(Engine::Message outcome) { SetText(Text_State.get(), std::move(outcome)); }
 
 void ReplayControls::Refresh() {
@@ -47,12 +65,15 @@ void ReplayControls::Fields(Engine::FieldVisitor& v) {
   BALTRIX_FIELD(v, Bar);
   BALTRIX_FIELD(v, Text_Stage);
   BALTRIX_FIELD(v, Text_State);
+  BALTRIX_FIELD(v, ExportNote);
+  BALTRIX_FIELD(v, Text_Export);
 }
 
 void ReplayControls::Methods(Engine::MethodVisitor& m) {
   Engine::Method(m, "OnClickPause", &ReplayControls::OnClickPause);
   Engine::Method(m, "OnClickSpeed", &ReplayControls::OnClickSpeed);
   Engine::Method(m, "OnClickLeave", &ReplayControls::OnClickLeave);
+  Engine::Method(m, "OnClickExport", &ReplayControls::OnClickExport);
 }
 
 }  // namespace Baltrix

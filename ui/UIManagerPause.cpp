@@ -2,6 +2,7 @@
 // runs), with the sound and vibration switches of the profile.
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/replay/ReplayService.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -110,8 +111,10 @@ void UIManager::OnClickBack() {
 
 void UIManager::OnApplicationFocus(bool hasFocus) {
   const GameManager* game = GameManager::Instance();
-  // Only a running round pauses; an open pause panel stays as it is.
+  // Only a running round pauses; an open pause panel stays as it is. A replay has a pause of its
+  // own: paused by the game, it would stand still and diverge.
   if (hasFocus || !game || !game->IsPlaying || !InGame_Panel || !InGame_Panel->activeSelf()) return;
+  if (world().Service<ReplayService>().playing()) return;
   if (Pause_Panel && Pause_Panel->activeSelf()) return;
   OnPausePanelOpen(false);
 }

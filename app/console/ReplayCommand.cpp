@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 
 namespace Baltrix::App {
 
@@ -35,10 +34,11 @@ void AddReplayCommand(Console& console, Session&) {
     reply["gold"] = replay->gold;
     reply["launches"] = replay->launches;
     if (line.args.size() == 3) {
-      std::ofstream out(line.args[2], std::ios::binary | std::ios::trunc);
-      out << replay->ToJson() << '\n';
-      out.close();
-      if (!out) throw ConsoleError("cannot write " + line.args[2]);
+      try {
+        WriteReplayFile(*replay, line.args[2]);
+      } catch (const ReplayError&) {
+        throw ConsoleError("cannot write " + line.args[2]);
+      }
       reply["file"] = line.args[2];
     }
   });

@@ -7,7 +7,7 @@ namespace Baltrix::App {
 std::string_view UsageText() {
   return "usage: baltrix [--headless | --offscreen] [--fullscreen] [--data-dir DIR] [--assets DIR] [--scene FILE]\n"
          "               [--layouts FILE] [--seed N] [--script FILE|-] [--replay FILE] [--debug [--stage N]]\n"
-         "               [--help] [--version]\n"
+         "               [--frame-states FILE] [--help] [--version]\n"
          "  --headless       no window, audio or GL; the game steps at a fixed 1/60 s\n"
          "  --offscreen      render into an offscreen surface (for screenshots)\n"
          "  --fullscreen     open the window fullscreen (F11 toggles it)\n"
@@ -19,6 +19,7 @@ std::string_view UsageText() {
          "  --script FILE|-  run console commands from FILE or standard input, one JSON reply a line\n"
          "  --replay FILE    play a recorded attempt (headless: check it and print its outcome as JSON);\n"
          "                   the profile is left untouched\n"
+         "  --frame-states FILE  with --replay: write each frame's state (a hash of what moves), one a line\n"
          "  --debug          the test controls: free gold and points, clearing the profile\n"
          "  --stage N        with --debug: start straight in stage N (its DATA_INDEX), for designers\n"
          "  --help           show this text\n"
@@ -76,6 +77,8 @@ Options ParseOptions(std::span<const std::string_view> args) {
       o.script = nonEmpty(value());
     } else if (arg == "--replay") {
       o.replay = nonEmpty(value());
+    } else if (arg == "--frame-states") {
+      o.frameStates = nonEmpty(value());
     } else if (arg == "--seed") {
       const std::string v = value();
       std::uint64_t n = 0;
@@ -106,6 +109,7 @@ Options ParseOptions(std::span<const std::string_view> args) {
   if (o.stage && !o.debug) throw UsageError("--stage is a designer's option: give --debug too");
   if (!o.replay.empty() && (!o.script.empty() || o.stage))
     throw UsageError("--replay plays on its own: not with --script or --stage");
+  if (!o.frameStates.empty() && o.replay.empty()) throw UsageError("--frame-states is for --replay");
   return o;
 }
 

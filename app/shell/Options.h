@@ -21,6 +21,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string script;  // a file, "-" for standard input, empty for none
   std::string replay;  // a replay file to play (and, headless, to check), empty for none
+  std::string frameStates;  // with a replay: where each frame's state hash goes, empty for nowhere
   bool fullscreen = false;
   bool debug = false;  // the screens' test controls answer
   std::optional<std::int32_t> stage;  // with --debug: start straight in this stage

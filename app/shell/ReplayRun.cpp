@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 namespace Baltrix::App {
@@ -43,34 +43,47 @@ void Print(const nlohmann::json& j) {
   std::fflush(stdout);
 }
 
-Replay ReadReplay(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ReplayError("replay: cannot read " + file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Replay::FromJson(text.str());
-}
-
 Engine::Message EndText(const ReplayVerdict& v) {
   if (v.divergedAt >= 0) return Engine::Tr("DIVERGED");
   if (v.result == "clear") return Engine::Tr("CLEAR");
   return v.result.empty() ? Engine::Tr("END") : Engine::Tr("FAILED");
 }
 
+// A path as the player reads it: the home folder as "~".
+std::string ShownPath(const fs::path& file) {
+  const std::string text = file.string();
+  const char* home = std::getenv("HOME");
+  const std::string prefix = home && *home ? std::string(home) + "/" : std::string();
+  return !prefix.empty() && text.starts_with(prefix) ? "~/" + text.substr(prefix.size()) : text;
+}
+
+void Export(ReplayControls& controls, const Replay& replay, const fs::path& folder) {
+  try {
+    const fs::path file = ExportReplay(replay, controls.stageLabel(), folder, std::time(nullptr));
+    Engine::Debug::Log("replay exported to " + file.string());
+    controls.ShowExported(ShownPath(file.parent_path()) + "/", file.filename().string());
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("cannot export the replay: ") + e.what());
+    controls.ShowExportFailed();
+  }
+}
+
 // Steps the replay in a shown window at its own pace until it ends or the player leaves, with
 // the replay bar's buttons and their keys.
-void Watch(Session& session, ReplayService& replay, std::int32_t stage) {
+void Watch(Session& session, ReplayService& replay, const Replay& played, const fs::path& exports) {
   Display& display = *session.display();
   ReplayControls* controls = session.world().FindObjectOfType<ReplayControls>();
   if (!controls) throw ReplayError("replay: the scene has no replay bar");
-  controls->Show(stage);
+  controls->Show(played.stage);
   display.SetKeyHandlers([controls] { controls->OnClickLeave(); }, [controls](std::string_view key) {
     if (key == "Space" || key == "P") controls->OnClickPause();
     if (key == "2") controls->OnClickSpeed();
+    if (key == "E") controls->OnClickExport();
   });
   auto next = std::chrono::steady_clock::now();
   std::optional<std::chrono::steady_clock::time_point> ended;
   while (!controls->leaving() && !session.signals().Received() && display.Refresh()) {
+    if (controls->TakeExportRequest()) Export(*controls, played, exports);
     const auto now = std::chrono::steady_clock::now();
     if (replay.verdict()) {
       // Stepped on at the game's pace, so its end (the finish effect, the result) shows.
@@ -96,16 +109,33 @@ void Watch(Session& session, ReplayService& replay, std::int32_t stage) {
 
 }  // namespace
 
+fs::path ReplayExportFolder(const fs::path& dataDir) { return dataDir / "exported-replays"; }
+
+fs::path ExportReplay(const Replay& replay, const std::string& stageLabel, const fs::path& folder, std::time_t when) {
+  if (folder.empty()) throw ReplayError("replay: no data folder to export to (HOME is not set; give one with --data-dir)");
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw ReplayError("replay: cannot make " + folder.string() + ": " + ec.message());
+  char stamp[32] = "";
+  std::tm local{};
+  if (localtime_r(&when, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string stem = "replay-" + (stageLabel.empty() ? std::to_string(replay.stage) : stageLabel) + "-" + stamp;
+  fs::path file = folder / (stem + ".json");
+  // Never over an earlier export: a second one within the second gets a number.
+  for (int n = 2; fs::exists(file, ec); ++n) file = folder / (stem + "-" + std::to_string(n) + ".json");
+  WriteReplayFile(replay, file);
+  return file;
+}
+
 void WatchInReplayRun(Session& session, const Options& options, const Replay& replay) {
   const fs::path folder = session.dataDir() / "replays";
   const fs::path file = folder / (std::to_string(replay.stage) + ".json");
   std::error_code ec;
   fs::create_directories(folder, ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << replay.ToJson() << '\n';
-  out.close();
-  if (!out) {
-    Engine::Debug::LogError("cannot write the replay to watch to " + file.string());
+  try {
+    WriteReplayFile(replay, file);
+  } catch (const ReplayError& e) {
+    Engine::Debug::LogError(std::string("cannot keep the replay to watch: ") + e.what());
     return;
   }
   Engine::Debug::Log("replay to watch: " + file.string());
@@ -115,28 +145,35 @@ void WatchInReplayRun(Session& session, const Options& options, const Replay& re
   std::vector<std::string> argv{exeError ? "baltrix" : self.string(), "--replay", file.string()};
   if (!options.assetsDir.empty()) argv.insert(argv.end(), {"--assets", options.assetsDir});
   if (!options.layouts.empty()) argv.insert(argv.end(), {"--layouts", options.layouts});
+  // Its exports go to this game's data folder.
+  if (!options.dataDir.empty()) argv.insert(argv.end(), {"--data-dir", options.dataDir});
   if (const int err = Engine::StartDetached(argv); err != 0)
     Engine::Debug::LogError(std::string("cannot start the replay: ") + std::strerror(err));
 }
 
-int RunReplay(Session& session, const std::string& file) {
+int RunReplay(Session& session, const ReplayRunFiles& files) {
   ReplayService& replay = session.world().Service<ReplayService>();
   // The scene's start steps (the profile, the title) come first, as for a player.
   session.world().Step(1.0f / 60);
-  std::int32_t stage = 0;
+  Replay played;
   try {
-    const Replay r = ReadReplay(file);
-    stage = r.stage;
-    replay.Play(r);
+    played = ReadReplayFile(files.replay);
+    replay.Play(played);
   } catch (const ReplayError& e) {
     Engine::Debug::LogError(e.what());
     Print({{"ok", false}, {"error", e.what()}});
     return kExitError;
   }
   if (session.display() && !session.display()->offscreen()) {
-    Watch(session, replay, stage);
+    Watch(session, replay, played, files.exports);
   } else {
     while (!replay.verdict() && !session.signals().Received()) session.world().Step(replay.NextStep());
+  }
+  if (!files.frameStates.empty()) {
+    std::ofstream out(files.frameStates, std::ios::trunc);
+    for (const std::string& h : replay.playedHashes()) out << h << '\n';
+    out.close();
+    if (!out) Engine::Debug::LogError("cannot write the frame states to " + files.frameStates);
   }
   if (!replay.verdict()) return kExitOk;  // left before the end
   const ReplayVerdict& v = *replay.verdict();

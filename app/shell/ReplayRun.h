@@ -6,6 +6,7 @@
 // leaving.
 #include "flow/replay/Replay.h"
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -33,8 +34,23 @@ class ReplayFolder {
 // own, the game waiting behind it. Offscreen and headless runs keep the file only.
 void WatchInReplayRun(Session& session, const Options& options, const Replay& replay);
 
+// What a replay run plays and where it writes.
+struct ReplayRunFiles {
+  std::string replay;  // the replay file
+  std::string frameStates;  // when named: each frame's state hash as it played, one a line
+  std::filesystem::path exports;  // where the bar's EXPORT writes (in the player's data folder); empty: nowhere
+};
+
+// The folder of a data folder that exported replays go to.
+std::filesystem::path ReplayExportFolder(const std::filesystem::path& dataDir);
+
+// Writes `replay` into `folder` (made when missing) as replay-STAGE-DATE-TIME.json, STAGE as the
+// player knows it ("3-2"), never over an earlier file; the file written. Throws ReplayError.
+std::filesystem::path ExportReplay(const Replay& replay, const std::string& stageLabel,
+                                   const std::filesystem::path& folder, std::time_t when);
+
 // The exit code: 0 when the replay played out as recorded, 1 when it diverged, 3 when it cannot
 // be played (its message on standard error and in the JSON).
-int RunReplay(Session& session, const std::string& file);
+int RunReplay(Session& session, const ReplayRunFiles& files);
 
 }  // namespace Baltrix::App

@@ -57,6 +57,17 @@ fs::path PreparedStateDir(const Options& options, const fs::path& dataDir) {
   return dir;
 }
 
+// Where a replay run's EXPORT writes: the player's data folder, though the run keeps its profile
+// elsewhere; nowhere when there is none (without HOME), which only that button minds.
+fs::path ReplayExports(const Options& options) {
+  if (options.replay.empty()) return {};
+  try {
+    return ReplayExportFolder(Engine::FindDataDir(options.dataDir));
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 std::uint64_t SeedFor(const Options& options) {
   if (options.seed) return *options.seed;
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -111,7 +122,7 @@ void AddServiceObjects(Engine::World& world, const Options& options, bool player
 
 Session::Session(const Options& options, QuitSignals& signals)
     : signals_(signals),
-      replayFile_(options.replay),
+      replay_{options.replay, options.frameStates, ReplayExports(options)},
       dataDir_(options.replay.empty() ? PreparedDataDir(options) : replayFolder_.Make()),
       seed_(SeedFor(options)),
       dataLock_(dataDir_),
@@ -183,8 +194,8 @@ bool Session::Quit() {
 int Session::Run() {
   int code = kExitOk;
   try {
-    if (!replayFile_.empty())
-      code = RunReplay(*this, replayFile_);
+    if (!replay_.replay.empty())
+      code = RunReplay(*this, replay_);
     else if (script_)
       code = RunScript();
     else if (display_ && !display_->offscreen())

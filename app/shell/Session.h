@@ -50,7 +50,7 @@ class Session {
 
   QuitSignals& signals_;
   ReplayFolder replayFolder_;  // a replay's throwaway data folder, removed after everything else
-  std::string replayFile_;
+  ReplayRunFiles replay_;
   std::filesystem::path dataDir_;
   std::uint64_t seed_;
   Engine::DataDirLock dataLock_;  // before the stores that write into the folder

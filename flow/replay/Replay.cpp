@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #ifndef BALTRIX_VERSION
 #define BALTRIX_VERSION "dev"
@@ -46,6 +48,21 @@ std::vector<float> Numbers(const json& j, const char* key, std::size_t count, co
 }  // namespace
 
 std::string GameVersion() { return BALTRIX_VERSION; }
+
+Replay ReadReplayFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ReplayError("replay: cannot read " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Replay::FromJson(text.str());
+}
+
+void WriteReplayFile(const Replay& replay, const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << replay.ToJson() << '\n';
+  out.close();
+  if (!out) throw ReplayError("replay: cannot write " + file.string());
+}
 
 float Replay::Seconds() const {
   double total = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,5 +81,10 @@ struct Replay {
 
 // The version this build writes into its replays.
 std::string GameVersion();
+
+// A replay file: read (ReplayError when it cannot be read or is no replay) and written whole
+// (ReplayError when it cannot be).
+Replay ReadReplayFile(const std::filesystem::path& file);
+void WriteReplayFile(const Replay& replay, const std::filesystem::path& file);
 
 }  // namespace Baltrix

@@ -35,6 +35,9 @@ grep -q '"diverged":false' <<<"$headless" && grep -q '"result":"clear"' <<<"$hea
 [ "$headless" = "$again" ] || fail "two runs differ: $headless / $again"
 [ "$headless" = "$offscreen" ] || fail "offscreen differs: $headless / $offscreen"
 [ ! -e "$tmp/data" ] || fail "watching a replay made a profile"
+# It needs no data folder of the player's (EXPORT has nowhere to write then, and says so).
+nohome=$(env -u HOME -u XDG_DATA_HOME "$bin" --headless --replay "$tmp/elsewhere/34.json" 2>>"$tmp/log") ||
+  fail "a replay without HOME: $nohome $(tail -n 3 "$tmp/log")"
 
 # An attempt aimed with the keyboard (its aim acts in the frame's update) plays back alike too.
 "$bin" --headless --seed 3 --data-dir "$tmp/keys" --script "$here/record_keyboard.txt" >"$tmp/out" 2>>"$tmp/log" ||

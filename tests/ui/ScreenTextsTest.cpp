@@ -59,16 +59,20 @@ class ScreenTexts : public ScreenTour {
                       Play(0);
                       ui().ResultUI_VictorySetting();
                     }});
-    static constexpr const char* bars[] = {"replay-bar",       "replay-bar-2x",      "replay-bar-paused", "replay-bar-clear",
-                                           "replay-bar-failed", "replay-bar-diverged", "replay-bar-end"};
-    for (int state = 0; state < 7; ++state)
+    static constexpr const char* bars[] = {"replay-bar",          "replay-bar-2x",      "replay-bar-paused",
+                                           "replay-bar-clear",    "replay-bar-failed",  "replay-bar-diverged",
+                                           "replay-bar-end",      "replay-bar-exported", "replay-bar-export-failed"};
+    for (int state = 0; state < 9; ++state)
       more.push_back({bars[state], [this, state] {
                         auto* bar = world().FindObjectOfType<ReplayControls>();
                         bar->Show(0);
                         if (state == 1) bar->OnClickSpeed();
                         if (state == 2) bar->OnClickPause();
                         const char* ends[] = {"CLEAR", "FAILED", "DIVERGED", "END"};
-                        if (state >= 3) bar->ShowEnd(Engine::Tr(ends[state - 3]));
+                        if (state >= 3 && state < 7) bar->ShowEnd(Engine::Tr(ends[state - 3]));
+                        // The longest name an export gives, in the usual data folder.
+                        if (state == 7) bar->ShowExported("~/.local/share/baltrix/exported-replays/", "replay-12-10-20261225-181203-2.json");
+                        if (state == 8) bar->ShowExportFailed();
                       }});
     // The options' key button waiting for a key, fullscreen on, and the hints a round shows later on.
     more.push_back({"key-rebinding", [this] {

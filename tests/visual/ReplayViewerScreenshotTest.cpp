@@ -1,4 +1,5 @@
-// The replay viewer: the game's own view of a stage mid-flight under the replay bar.
+// The replay viewer: the game's own view of a stage mid-flight under the replay bar, and the
+// bar once the replay was exported.
 #include "ImageDifference.h"
 #include "gameplay/player/FloatingJoystick.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -39,6 +40,10 @@ TEST_F(GameScene, TheReplayBarOverAStageInFlight) {
   controls->OnClickSpeed();
   Steps(1);
   ExpectLooksLikeReference(renderer->Capture(world(), kWidth, kHeight), "replay-viewer");
+  // After EXPORT: where the file went, over the bar.
+  controls->ShowExported("~/.local/share/baltrix/exported-replays/", "replay-1-4-20261225-181203.json");
+  Steps(1);
+  ExpectLooksLikeReference(renderer->Capture(world(), kWidth, kHeight), "replay-viewer-exported");
 }
 
 }  // namespace

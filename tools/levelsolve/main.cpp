@@ -1,16 +1,18 @@
 // levelsolve: proves stages winnable by playing them headless, one worker process per core (the
 // game's singletons are per process), and prints the proofs as a Markdown table.
 //   levelsolve [--stages A-B] [--headings N] [--figures N] [--seed S] [--chart FILE] [--out FILE]
-//              [--notes FILE] [--workers N]
+//              [--notes FILE] [--workers N] [--replays DIR] [--proofs FILE]
 // --figures measures every stage with N attempts of each player model (and blind launches)
 // and adds their table, with each stage's idea (the first comment line of its source), and the
 // rules of a designed campaign the figures break; --chart writes the curve as SVG; --notes
 // appends a designer's page after the tables; --workers sets the worker processes (one per core
-// by default).
+// by default); --replays writes each proof as a replay file of the game's into DIR; --proofs
+// takes the proofs of a page it wrote (docs/stages.md) instead of solving, for --replays only.
 #include "platform/scene/AssetsDir.h"
 #include "tools/solver/CampaignRules.h"
 #include "tools/solver/FigureTable.h"
 #include "tools/solver/ParallelSolve.h"
+#include "tools/solver/ProofReplays.h"
 #include "tools/solver/ProofTable.h"
 
 #include <algorithm>
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
   FigureOptions figures;
   figures.attempts = 0;
   int first = 0, last = -1, workers = 0;
-  std::string out, notes, chart;
+  std::string out, notes, chart, replays, proofPage;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -78,13 +80,27 @@ int main(int argc, char** argv) {
       out = argv[++i];
     } else if (arg == "--notes" && hasValue) {
       notes = argv[++i];
+    } else if (arg == "--replays" && hasValue) {
+      replays = argv[++i];
+    } else if (arg == "--proofs" && hasValue) {
+      proofPage = argv[++i];
     } else {
       std::cerr << "usage: levelsolve [--stages A-B] [--headings N] [--figures N] [--seed S] [--chart FILE] [--out FILE] "
-                   "[--notes FILE] [--workers N]\n";
+                   "[--notes FILE] [--workers N] [--replays DIR] [--proofs FILE]\n";
       return 2;
     }
   }
+  if (!proofPage.empty() && replays.empty()) {
+    std::cerr << "levelsolve: --proofs FILE is for writing the replays of its proofs (--replays DIR)\n";
+    return 2;
+  }
   try {
+    if (!proofPage.empty()) {
+      std::ifstream in(proofPage);
+      if (!in) throw std::runtime_error("cannot read " + proofPage);
+      WriteProofReplays(ParseProofTable(std::string(std::istreambuf_iterator<char>(in), {})), replays);
+      return 0;
+    }
     const bool measured = figures.attempts > 0;
     const std::vector<StageProof> proofs = SolveShippedStages(first, last, options, workers, measured ? &figures : nullptr);
     std::string table = ProofTable(proofs);
@@ -100,6 +116,7 @@ int main(int argc, char** argv) {
       if (!in) throw std::runtime_error("cannot read " + notes);
       table += "\n" + std::string(std::istreambuf_iterator<char>(in), {});
     }
+    if (!replays.empty()) WriteProofReplays(proofs, replays);
     if (out.empty()) {
       std::cout << table;
     } else {

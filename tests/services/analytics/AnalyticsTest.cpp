@@ -1,7 +1,7 @@
 // Analytics: providers found on the manager's object and started with the settings, level and
 // purchase events as lines of analytics.jsonl with their exact names and text parameters, and the
 // attribution callbacks only for a listener registered at start.
-#include "ServiceTestWorld.h"
+#include "tests/services/ServiceTestWorld.h"
 #include "platform/core/GameObject.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsFlyerController.h"

@@ -1,5 +1,5 @@
 // The ID-keyed table manager: building, lookups, the Korean errors, the field searches.
-#include "CommaDecimalLocale.h"
+#include "tests/foundation/CommaDecimalLocale.h"
 #include "TableRecords.h"
 
 #include "platform/core/World.h"

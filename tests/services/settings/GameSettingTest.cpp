@@ -1,7 +1,7 @@
 // The settings assets: the shipped files load with their placeholders and default placements,
 // the environment overrides the three account values, bad files fail naming file and field, and
 // no account value ever reaches the log or the analytics lines.
-#include "ServiceTestWorld.h"
+#include "tests/services/ServiceTestWorld.h"
 #include "platform/core/GameObject.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsFlyerController.h"

@@ -1,5 +1,5 @@
 // Tab-separated sheet text to JSON, and the key-rewriting policies.
-#include "CommaDecimalLocale.h"
+#include "tests/foundation/CommaDecimalLocale.h"
 #include "foundation/json/JsonHelper.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The review popup: chosen stages asked once each, play time counted only while the game is in
 // front, the cap on showings, acceptance for good with the store page and the reserved callback.
-#include "ServiceTestWorld.h"
+#include "tests/services/ServiceTestWorld.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/review/NorrikRequestReviewController.h"
