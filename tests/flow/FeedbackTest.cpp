@@ -18,9 +18,9 @@ using Engine::Vector3;
 
 class Feedback : public GameScene {
  protected:
-  void StartRound() {
+  void StartRound(int stage = 0) {
     Start();
-    game().SelectedStage = 0;
+    game().SelectedStage = stage;
     game().OnGameStartSetting();
     Steps(1);
   }
@@ -68,7 +68,7 @@ TEST_F(Feedback, TheSettingsSwitchStoresReducedMotion) {
 }
 
 TEST_F(Feedback, SparksWhereTheBallBouncesAndATrailOnlyWhileItRuns) {
-  StartRound();
+  StartRound(2);  // a narrow hall: a plain wall beside the start
   const BallFeedback& feedback = *world().FindObjectOfType<BallFeedback>();
   const Engine::ParticleEffect& sparks = *feedback.BounceSparks;
   Engine::TrailRenderer& trail = *feedback.Trail;
