@@ -89,9 +89,8 @@ void main() {
 }
 )";
 
-// A picture copied texel for texel (complete programs, version line and all). The software
-// driver copies a quad this plain through its fast path for textured rectangles, several times
-// quicker than through the interface's shader.
+// A picture copied texel for texel (complete programs, version line and all): the software
+// driver shades a quad this plain for about a third less than through the interface's shader.
 inline constexpr const char* PictureVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
