@@ -31,6 +31,7 @@
 
 #include <chrono>
 #include <future>
+#include <malloc.h>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -148,7 +149,11 @@ Session::Session(const Options& options, QuitSignals& signals)
           world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
         LoadStartScene(world_, options);
         ApplyStartLanguage(world_);
-        if (onScreen) Engine::BuildUIDrawList(world_);
+        if (!onScreen) return;
+        Engine::BuildUIDrawList(world_);
+        // Loading freed most of what it parsed, but the allocator keeps those pages; handed back
+        // now, the driver's first frame grows from less (the peak it reaches is the start-up's).
+        malloc_trim(0);
       });
   if (onScreen) {
     const fs::path stateDir = PreparedStateDir(options, dataDir_);

@@ -1,6 +1,8 @@
 // A frame in which only the interface changed, drawn into a window that keeps its back buffer:
 // only boxes around what changed are drawn again, and there the pixels are what a whole drawing
-// gives. Two changes far apart get a box each: what lies between them is not touched.
+// gives. Two changes far apart get a box each: what lies between them is not touched. A window
+// that does not keep its back buffer is given the whole frame each time, as a whole drawing gives
+// it, though only the changed boxes were drawn again (into a frame the renderer keeps).
 #include "OffscreenGl.h"
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
@@ -43,7 +45,7 @@ class PartialRedraw : public OffscreenGl {
     camera.tag = Camera::MainCameraTag;
     camera.AddComponent<Camera>();
     camera.transform().SetPosition({0, 0, -4});
-    CreatePrimitive(world, PrimitiveType::Cube);
+    cube = &CreatePrimitive(world, PrimitiveType::Cube);
     Canvas& canvas = world.CreateGameObject("Canvas").AddComponent<Canvas>();
     canvas.referenceResolution = {kWidth, kHeight};
     label = &AddLabel(canvas, {-70, -120});
@@ -60,9 +62,18 @@ class PartialRedraw : public OffscreenGl {
     text.fontSize = 36;
     return rect;
   }
-  bool Frame() {
+  bool Frame(bool backBufferKept = true) {
     world.Step(1.0f / 60);
-    return renderer->Draw(world, {kWidth, kHeight}, {.onlyIfChanged = true, .backBufferKept = true});
+    return renderer->Draw(world, {kWidth, kHeight}, {.onlyIfChanged = true, .backBufferKept = backBufferKept});
+  }
+  // Marks the window's back buffer where the next frame must draw.
+  static void Mark(int x, int y) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x - 5, y - 5, 10, 10);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
   }
   static std::array<int, 3> At(const std::vector<std::uint8_t>& picture, int x, int y) {
     const std::uint8_t* p = &picture[(static_cast<std::size_t>(y) * kWidth + x) * 4];
@@ -70,6 +81,7 @@ class PartialRedraw : public OffscreenGl {
   }
 
   World world;
+  GameObject* cube = nullptr;
   RectTransform* label = nullptr;
   RectTransform* other = nullptr;
 };
@@ -80,12 +92,7 @@ TEST_F(PartialRedraw, OnlyTheBoxesAroundTheChangesAreDrawnAgain) {
   label->anchoredPosition += Vector2{2, 0};
   ASSERT_TRUE(Frame());
   // A mark between the labels, at the screen's middle, that only a drawing there would cover.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(kWidth / 2 - 5, kHeight / 2 - 5, 10, 10);
-  glClearColor(1, 0, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+  Mark(kWidth / 2, kHeight / 2);
 
   label->anchoredPosition += Vector2{3, 2};
   other->anchoredPosition += Vector2{-3, -2};
@@ -98,6 +105,24 @@ TEST_F(PartialRedraw, OnlyTheBoxesAroundTheChangesAreDrawnAgain) {
     for (int x = 0; x < kWidth; ++x)
       if (std::abs(x - kWidth / 2) > 6 || std::abs(y - kHeight / 2) > 6) differing += At(partial, x, y) != At(whole.rgba, x, y);
   EXPECT_EQ(differing, 0) << "pixels that are not what a whole drawing gives";
+}
+
+TEST_F(PartialRedraw, AWindowThatDoesNotKeepItsBackBufferGetsTheWholeFrame) {
+  // Frames draw whole until the 3D picture has stood still, then only where the labels moved; the
+  // cube's turn at frame 4 draws whole again.
+  for (int frame = 0; frame < 8; ++frame) {
+    Mark(kWidth / 2, kHeight / 2);
+    if (frame == 4) cube->transform().SetRotation(Euler({0, 30, 0}));
+    label->anchoredPosition += Vector2{2, 1};
+    other->anchoredPosition += Vector2{-1, -2};
+    ASSERT_TRUE(Frame(false));
+    const std::vector<std::uint8_t> shown = BackBuffer();
+    const Picture whole = renderer->Capture(world, kWidth, kHeight);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) differing += At(shown, x, y) != At(whole.rgba, x, y);
+    EXPECT_EQ(differing, 0) << "frame " << frame << ": pixels that are not what a whole drawing gives";
+  }
 }
 
 }  // namespace

@@ -150,6 +150,12 @@ struct GlRenderer::State {
   // straight into the frame, with no copy.
   RenderTarget scene;
   std::optional<RenderSignature> sceneKept, sceneLast;
+  // Where the window's back buffer is not kept (the software driver reports no buffer age), a
+  // frame over a still 3D picture is drawn here and copied into the window: the next frame then
+  // draws only the boxes where its interface changed, and copying one picture costs less than
+  // drawing the whole interface again. `composedShown`: it holds the frame the window shows.
+  RenderTarget composed{false};
+  bool composedShown = false;
   // The frame the window shows.
   struct Shown {
     RenderSignature frame;
@@ -449,8 +455,17 @@ bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
   const std::uint64_t atlases = AtlasVersions(world, canvases);
   s_->WaitForLastFrame();
   std::optional<std::vector<DamageRect>> damage;
-  const bool sceneStill = s_->sceneKept == scene && s_->scene.Is(static_cast<int>(viewport.x), static_cast<int>(viewport.y));
-  if (options.onlyIfChanged && options.backBufferKept && shown && sceneStill && !HasMaterials(canvases))
+  const int width = static_cast<int>(viewport.x), height = static_cast<int>(viewport.y);
+  const bool sceneStill = s_->sceneKept == scene && s_->scene.Is(width, height);
+  const bool partial = options.onlyIfChanged && shown && sceneStill && !HasMaterials(canvases);
+  const bool composing = partial && !options.backBufferKept;
+  GLint window = 0;
+  if (composing) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    s_->composedShown = s_->composedShown && s_->composed.Is(width, height);
+    s_->composed.Bind(width, height);
+  }
+  if (partial && (options.backBufferKept || s_->composedShown))
     damage = InterfaceDamage(shown->canvases, canvases, atlases != shown->atlases);
   if (damage) {
     for (const DamageRect& box : *damage) s_->DrawPart(world, viewport, box, canvases);
@@ -458,6 +473,12 @@ bool GlRenderer::Draw(World& world, Vector2 viewport, FrameOptions options) {
     s_->DrawFrame(world, viewport, std::move(scene));
     s_->ui.Draw(world, viewport, canvases);
   }
+  if (composing) {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    glViewport(0, 0, width, height);
+    s_->ui.DrawPicture(s_->composed.colorTexture(), viewport);
+  }
+  s_->composedShown = composing;
   s_->shown = State::Shown{std::move(frame), std::move(canvases), atlases};
   s_->inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   return true;
@@ -469,8 +490,10 @@ Picture GlRenderer::Capture(World& world, int width, int height) {
   s_->capture.Bind(width, height);
   // Not the window's picture: what the window shows stays as it was.
   std::optional<State::Shown> shown = std::move(s_->shown);
+  const bool composedShown = s_->composedShown;
   Draw(world, {static_cast<float>(width), static_cast<float>(height)});
   s_->shown = std::move(shown);
+  s_->composedShown = composedShown;
   Picture image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

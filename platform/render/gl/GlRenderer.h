@@ -17,7 +17,8 @@ struct FrameOptions {
   // Into the window, which still shows the frame drawn last: that frame is not drawn again.
   bool onlyIfChanged = false;
   // The window's back buffer still holds that frame (its BackBufferAge is 1): when only the
-  // interface changed, only where it changed is drawn again.
+  // interface changed, only where it changed is drawn again. Without it such a frame is drawn
+  // the same way into a picture the renderer keeps, which is then copied into the window whole.
   bool backBufferKept = false;
 };
 

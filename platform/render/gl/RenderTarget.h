@@ -1,6 +1,6 @@
 #pragma once
-// An offscreen framebuffer with a colour texture and a depth buffer, made again only when its
-// size changes. A size the driver cannot give throws std::runtime_error. Needs a current GL context.
+// An offscreen framebuffer with a colour texture and (unless asked not to) a depth buffer, made
+// again only when its size changes. A size the driver cannot give throws std::runtime_error. Needs a current GL context.
 #include <epoxy/gl.h>
 
 namespace Engine {
@@ -8,6 +8,8 @@ namespace Engine {
 class RenderTarget {
  public:
   RenderTarget() = default;
+  // A picture that is only ever drawn flat (the interface over a kept 3D picture) needs no depth.
+  explicit RenderTarget(bool withDepth) : withDepth_(withDepth) {}
   ~RenderTarget();
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
@@ -22,6 +24,7 @@ class RenderTarget {
  private:
   void Free();
 
+  bool withDepth_ = true;
   GLuint fbo_ = 0, color_ = 0, depth_ = 0;
   int width_ = 0, height_ = 0;
 };

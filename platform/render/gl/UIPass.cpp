@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
 #include "platform/render/gl/Letterbox.h"
+#include "platform/render/gl/UIShaders.h"
 #include "platform/ui/AtlasTexture.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -123,11 +124,10 @@ void UIPass::SetUp(World& world, const UIDrawState& state, const GlProgram& prog
 }
 
 void UIPass::DrawPicture(GLuint texture, Vector2 viewport) {
-  const GlProgram& program = programs_.plain();
-  program.Use();
-  glUniform2f(program.Uniform("uScreen"), viewport.x, viewport.y);
-  glUniform4f(program.Uniform("_Color"), 1, 1, 1, 1);
-  glUniform1i(program.Uniform("_MainTex"), 0);
+  if (!picture_) picture_.emplace(UIShaders::PictureVertex, UIShaders::PictureFragment);
+  picture_->Use();
+  glUniform2f(picture_->Uniform("uScreen"), viewport.x, viewport.y);
+  glUniform1i(picture_->Uniform("uPicture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   const Color32 white{255, 255, 255, 255};

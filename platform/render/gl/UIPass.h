@@ -6,6 +6,7 @@
 // names (the plain shader without one), its properties set and its textures bound after the
 // atlas. Needs a current GL context.
 #include "platform/core/Math.h"
+#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/UIProgramCache.h"
 #include "platform/ui/UIDrawList.h"
 
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,8 +35,8 @@ class UIPass {
   void Draw(World& world, Vector2 viewport);
   void Draw(World& world, Vector2 viewport, const std::vector<UICanvasDraw>& canvases);
   // A picture as large as the viewport, texel for texel, into the framebuffer bound now (a kept
-  // 3D picture, under the caller's scissor): drawn by the plain interface program, with no
-  // blending. A blit would do the same, but the software driver generates a blitter of its own
+  // 3D picture, under the caller's scissor): drawn by a program of its own (linked on first use),
+  // with no blending. A blit would do the same, but the software driver generates a blitter of its own
   // for it (100-300 ms on first use, 8 ms a whole copy after).
   void DrawPicture(GLuint texture, Vector2 viewport);
   // How many atlas uploads were made so far (each a changed version).
@@ -58,6 +60,7 @@ class UIPass {
   void SetUp(World& world, const UIDrawState& state, const GlProgram& program, const std::string& atlas);
 
   UIProgramCache programs_;
+  std::optional<GlProgram> picture_;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   std::unordered_map<std::string, GpuTexture> textures_;
   int uploads_ = 0;

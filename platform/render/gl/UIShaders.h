@@ -89,4 +89,24 @@ void main() {
 }
 )";
 
+// A picture copied texel for texel (complete programs, version line and all): the software
+// driver shades a quad this plain for about a third less than through the interface's shader.
+inline constexpr const char* PictureVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform vec2 uScreen;
+out vec2 vUv;
+void main() {
+  vUv = aUv;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* PictureFragment = R"(#version 330 core
+uniform sampler2D uPicture;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = texture(uPicture, vUv); }
+)";
+
 }  // namespace Engine::UIShaders
