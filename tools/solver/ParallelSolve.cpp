@@ -25,7 +25,7 @@ std::string Encode(const StageProof& p) {
   for (const Launch& l : p.proof.launches) out << ' ' << l.frame << ' ' << l.heading;
   const StageFigures& f = p.figures;
   for (const Rate* r : {&f.novice, &f.skilled, &f.random}) out << ' ' << r->wins << ' ' << r->attempts;
-  out << ' ' << f.goldWon << ' ' << f.goldOnStage << ' ' << f.windows.size();
+  out << ' ' << f.goldWon << ' ' << f.goldSafest << ' ' << f.goldOnStage << ' ' << f.windows.size();
   for (float w : f.windows) out << ' ' << w;
   out << '\n';
   return out.str();
@@ -44,7 +44,7 @@ StageProof Decode(const std::string& line) {
   }
   StageFigures& f = p.figures;
   for (Rate* r : {&f.novice, &f.skilled, &f.random}) in >> r->wins >> r->attempts;
-  in >> f.goldWon >> f.goldOnStage >> count;
+  in >> f.goldWon >> f.goldSafest >> f.goldOnStage >> count;
   for (std::size_t i = 0; i < count && in; ++i) {
     float w = 0;
     in >> w;
