@@ -172,6 +172,15 @@ TEST(PlayerModelsTest, FigureTableReadsBackAndTheChartDrawsEachSeries) {
   broken.replace(broken.find("| 20 |"), 6, "| x20 |");
   EXPECT_THROW(ParseFigureTable(broken), ProofTableError);
 
+  // The rules judge a page as they judge its figures: what they read survives the round trip.
+  EXPECT_EQ(CampaignRuleBreaks(ParseFigureTable(FigureTable(GoodCampaign(), {}))), std::vector<std::string>{});
+  std::vector<StageProof> skilledLoses = GoodCampaign();
+  skilledLoses[7].figures.skilled = {40, 100};
+  skilledLoses[8].figures.windows = {1.0f};
+  EXPECT_EQ(CampaignRuleBreaks(ParseFigureTable(FigureTable(skilledLoses, {}))),
+            (std::vector<std::string>{"2-3: the skilled player wins 40 % (at least 50 %)",
+                                      "2-4: launch 1 of the plan wins in a window of 1.00° (at least 1.5°)"}));
+
   const std::string chart = CurveChart(stages);
   EXPECT_EQ(chart.rfind("<svg ", 0), 0u);
   std::size_t polylines = 0, chapters = 0;
