@@ -228,5 +228,13 @@ TEST(PlayerModelsTest, CommittedFiguresOfASampleOfStagesAreRecomputed) {
   }
 }
 
+// The committed campaign holds every rule of a designed one, as its figures show.
+TEST(PlayerModelsTest, CommittedFiguresBreakNoCampaignRule) {
+  const std::vector<std::string> breaks = CampaignRuleBreaks(ParseFigureTable(ReadPage()));
+  std::string listed;
+  for (const std::string& b : breaks) listed += "\n  " + b;
+  EXPECT_TRUE(breaks.empty()) << breaks.size() << " breaks in docs/stages.md:" << listed;
+}
+
 }  // namespace
 }  // namespace Baltrix::Levels
