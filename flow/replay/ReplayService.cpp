@@ -80,7 +80,7 @@ ReplayService::ReplayService(Engine::World& world) : onRecorded(KeepReplay), wor
 int ReplayService::FrameIndex() const { return static_cast<int>(world_.time.frameCount - base_); }
 
 void ReplayService::OnStageBuilt(std::int32_t stage, std::int32_t ball) {
-  if (playing_) return;  // a replay's own build is not an attempt
+  if (playing_ || !recordAttempts) return;  // a replay's own build is not an attempt
   Replay r;
   r.game = GameVersion();
   r.stage = stage;

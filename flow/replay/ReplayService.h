@@ -34,6 +34,8 @@ class ReplayService : public Engine::WorldService {
   void OnRevive();
   void OnRoundEnd(bool victory, std::int32_t gold);
   std::function<void(const Replay&)> onRecorded;
+  // Off, no attempt is recorded: for tools that play thousands of rounds nobody will watch.
+  bool recordAttempts = true;
 
   // The player asked to watch a replay: the run of the game hands it to a replay run of its own.
   void Watch(const Replay& replay);

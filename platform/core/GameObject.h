@@ -29,7 +29,9 @@ class GameObject final : public Object {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date as objects are activated and reparented: it is asked every frame of every
+  // component.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Deactivating disables every enabled component of the subtree and stops its routines;
   // activating enables them again (routines are not restarted).
   void SetActive(bool active);
@@ -93,11 +95,15 @@ class GameObject final : public Object {
   // Runs pending creation and enable steps after the object became active in the hierarchy.
   void PropagateActivation();
   void PropagateDeactivation();
+  // Recomputes activeInHierarchy from the parent's, and the subtree's when it changed.
+  void RefreshActiveInHierarchy();
 
   World* world_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  std::size_t slot_ = 0;  // index in the world's object list
 };
 
 }  // namespace Engine

@@ -106,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   Changed();
   GameObject& go = gameObject();
+  go.RefreshActiveInHierarchy();
   if (wasActive != go.activeInHierarchy()) {
     if (wasActive)
       go.PropagateDeactivation();

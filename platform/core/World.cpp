@@ -31,11 +31,27 @@ void World::MakeCurrent() { CurrentStack<World>::Raise(this); }
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
   GameObject& go = *objects_.back();
+  go.slot_ = objects_.size() - 1;
   if (parent) go.transform().SetParent(parent, false);
   return go;
 }
 
-void World::Register(Component* c) { components_.push_back(c); }
+void World::Register(Component* c) {
+  c->serial_ = nextSerial_++;
+  c->slot_ = components_.size();
+  components_.push_back(c);
+  if (c->UpdatesEachFrame()) {
+    c->updateSlot_ = updates_.size();
+    updates_.push_back(c);
+  }
+  byClass_.Add(*c);
+}
+
+void World::Renumber() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i]->updateSlot_ = i;
+}
 
 void World::QueueStart(Component* c) { pendingStart_.emplace_back(c); }
 
@@ -87,7 +103,9 @@ void World::Remove(Component& c) {
   if (c.awoken_) c.OnDestroy();
   routines_->StopAll(c);
   delayedCalls_->CancelInvoke(c);
-  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+  if (c.slot_ < components_.size() && components_[c.slot_] == &c) components_[c.slot_] = nullptr;
+  if (c.updateSlot_ < updates_.size() && updates_[c.updateSlot_] == &c) updates_[c.updateSlot_] = nullptr;
+  byClass_.Remove(c);
   auto it = std::find_if(go.components_.begin(), go.components_.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != go.components_.end()) go.components_.erase(it);
 }
@@ -101,8 +119,7 @@ void World::Remove(GameObject& go) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), &go.transform_));
     go.transform_.parent_ = nullptr;
   }
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &go; });
-  if (it != objects_.end()) it->reset();
+  if (go.slot_ < objects_.size() && objects_[go.slot_].get() == &go) objects_[go.slot_].reset();
 }
 
 void World::FlushDestroyed() {
@@ -123,6 +140,8 @@ void World::FlushDestroyed() {
   }
   std::erase(objects_, nullptr);
   std::erase(components_, nullptr);
+  std::erase(updates_, nullptr);
+  Renumber();
   std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
   if (destroyPending_) FlushDestroyed();
 }
@@ -169,9 +188,9 @@ void World::RunPendingStarts() {
 }
 
 void World::RunUpdates() {
-  const std::size_t n = components_.size();
+  const std::size_t n = updates_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = updates_[i];
     if (c && c->started_ && c->enabled_ && c->IsAlive() && c->gameObject().activeInHierarchy()) c->Update();
   }
 }

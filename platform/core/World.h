@@ -4,9 +4,11 @@
 // routines -> delayed calls -> tweens -> render -> end-of-frame destruction.
 // Several worlds may exist (tests); the one being stepped or last made (or made current) is
 // Current(); when it goes, the one current before it is again (see CurrentStack.h).
+#include "platform/core/ComponentsByClass.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -50,15 +52,15 @@ class World {
   // Among live components on objects active in the hierarchy, in creation order.
   template <class T>
   T* FindObjectOfType() const {
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && c->gameObject().activeInHierarchy()) return t;
+    for (Component* c : byClass_.Of<T>(components_))
+      if (c->IsAlive() && c->gameObject().activeInHierarchy()) return static_cast<T*>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && c->gameObject().activeInHierarchy()) out.push_back(t);
+    for (Component* c : byClass_.Of<T>(components_))
+      if (c->IsAlive() && c->gameObject().activeInHierarchy()) out.push_back(static_cast<T*>(c));
     return out;
   }
   // First live component of a class by its short name, on an active object.
@@ -110,9 +112,15 @@ class World {
   void Remove(GameObject& go);
   void Remove(Component& c);
   void ForEachComponent(const std::function<void(Component&)>& fn);
+  // After the lists were compacted: each entry's index again.
+  void Renumber();
+
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; holes after removal
   std::vector<Component*> components_;                // creation order, transforms excluded
+  std::vector<Component*> updates_;                   // those with an Update, creation order
+  std::uint64_t nextSerial_ = 0;
+  mutable ComponentsByClass byClass_;
   std::vector<Ref<Component>> pendingStart_;
   struct DelayedDestroy {
     Ref<Object> target;

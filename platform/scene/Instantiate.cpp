@@ -49,7 +49,8 @@ class Copier {
 
   void CopyFields() {
     remap_.Seal();
-    FieldCopier copier;
+    // Kept from copy to copy: its buffer of values is most of a small copy's allocations.
+    thread_local FieldCopier copier;
     for (auto [from, to] : pairs_) copier.Copy(*from, *to, remap_);
   }
 

@@ -67,6 +67,7 @@ TEST(PlayerModelsTest, SkilledBeatsNoviceBeatsABlindLaunchTheSameWayForASeed) {
   EXPECT_LT(f.novice.share(), 0.85);
   EXPECT_LT(f.random.share(), 0.2);
   EXPECT_EQ(f.goldOnStage, 10);
+  EXPECT_EQ(f.goldSafest, 0);  // the line through the middle of the gap passes the coin by
 
   const StageFigures again = MeasureStage(game, proof, options);
   EXPECT_EQ(again.novice.wins, f.novice.wins);
@@ -78,7 +79,8 @@ TEST(PlayerModelsTest, SkilledBeatsNoviceBeatsABlindLaunchTheSameWayForASeed) {
 }
 
 // Twelve chapters of five whose figures hold every rule: the novice's rate falls 3 points a
-// chapter and 1 a stage, blind launches win 1 %, windows are 3° and 2.5°.
+// chapter and 1 a stage, blind launches win 1 %, windows are 3° and 2.5°, the safest line leaves
+// 10 of 30 gold on the stage.
 std::vector<StageProof> GoodCampaign() {
   std::vector<StageProof> stages;
   for (int c = 1; c <= CampaignChapters; ++c)
@@ -91,6 +93,9 @@ std::vector<StageProof> GoodCampaign() {
       p.figures.skilled = {90, 100};
       p.figures.random = {1, 100};
       p.figures.windows = {3.0f, 2.5f};
+      p.figures.goldSafest = 20;
+      p.figures.goldWon = 30;
+      p.figures.goldOnStage = 30;
       stages.push_back(p);
     }
   return stages;
@@ -117,6 +122,12 @@ TEST(PlayerModelsTest, CampaignRulesNameWhatAStageOrChapterBreaks) {
          for (int st = 2; st <= 5; ++st) at(s, 7, st).novice = {80, 100};
        },
        "chapter 7: the novice wins 80 % on average, not less than 79 % in the chapter before"},
+      {[&](auto& s) {
+         for (std::size_t i = 0; i < 29; ++i) s[i].figures.goldSafest = 30;
+         s[29].figures.goldSafest = NoGold;
+       },
+       "gold does not reward risk: the safest winning line collects less than the gold on the stage on 30 of 60 stages "
+       "(more than half)"},
       {[&](auto& s) { s.resize(s.size() - StagesPerChapter); }, "11 chapters instead of 12"},
       {[&](auto& s) { s.pop_back(); }, "chapter 12 has 4 stages instead of 5"},
   };
@@ -138,12 +149,37 @@ TEST(PlayerModelsTest, FigureTableReadsBackAndTheChartDrawsEachSeries) {
   stages[3].proof.launches = {{0, 1.0f}, {60, 2.0f}};
   stages[3].figures.goldWon = 30;
   stages[3].figures.goldOnStage = 52;
+  stages[4].figures.goldSafest = NoGold;
   const std::string page = FigureTable(stages, {"open field", "a | bar"}) + "\n## Notes\n";
   const std::vector<StageProof> back = ParseFigureTable(page);
   ASSERT_EQ(back.size(), stages.size());
   EXPECT_EQ(FigureTable(back, {"open field", "a | bar"}), FigureTable(stages, {"open field", "a | bar"}));
   EXPECT_EQ(back[3].figures.goldOnStage, 52);
+  EXPECT_EQ(back[3].figures.goldSafest, 20);
+  EXPECT_EQ(back[4].figures.goldSafest, NoGold);
   EXPECT_EQ(back[3].figures.windows, (std::vector<float>{3.0f, 2.5f}));
+
+  // A page from before the safest line's column reads, that gold unknown; a bad cell names its line.
+  const std::string older =
+      "| DATA_INDEX | chapter | idea | novice wins | skilled wins | random launch wins | plan windows (°) | launches | "
+      "seconds | gold won / on stage |\n|---|---|---|---|---|---|---|---|---|---|\n"
+      "| 0 | 1-1 | open | 190/200 (95 %, 91–97) | 200/200 (100 %, 98–100) | 300/720 (42 %, 38–45) | 9.50 | 1 | 1.20 | 10 / 20 |\n";
+  const std::vector<StageProof> old = ParseFigureTable(older);
+  ASSERT_EQ(old.size(), 1u);
+  EXPECT_EQ(old[0].figures.goldSafest, NoGold);
+  EXPECT_EQ(old[0].figures.goldOnStage, 20);
+  std::string broken = page;
+  broken.replace(broken.find("| 20 |"), 6, "| x20 |");
+  EXPECT_THROW(ParseFigureTable(broken), ProofTableError);
+
+  // The rules judge a page as they judge its figures: what they read survives the round trip.
+  EXPECT_EQ(CampaignRuleBreaks(ParseFigureTable(FigureTable(GoodCampaign(), {}))), std::vector<std::string>{});
+  std::vector<StageProof> skilledLoses = GoodCampaign();
+  skilledLoses[7].figures.skilled = {40, 100};
+  skilledLoses[8].figures.windows = {1.0f};
+  EXPECT_EQ(CampaignRuleBreaks(ParseFigureTable(FigureTable(skilledLoses, {}))),
+            (std::vector<std::string>{"2-3: the skilled player wins 40 % (at least 50 %)",
+                                      "2-4: launch 1 of the plan wins in a window of 1.00° (at least 1.5°)"}));
 
   const std::string chart = CurveChart(stages);
   EXPECT_EQ(chart.rfind("<svg ", 0), 0u);
@@ -184,9 +220,20 @@ TEST(PlayerModelsTest, CommittedFiguresOfASampleOfStagesAreRecomputed) {
     EXPECT_EQ(now.random.wins, committed.random.wins);
     EXPECT_EQ(now.goldWon, committed.goldWon);
     EXPECT_EQ(now.goldOnStage, committed.goldOnStage);
+    if (committed.goldSafest != NoGold) {  // pages from before it have none
+      EXPECT_EQ(now.goldSafest, committed.goldSafest);
+    }
     ASSERT_EQ(now.windows.size(), committed.windows.size());
     for (std::size_t l = 0; l < now.windows.size(); ++l) EXPECT_NEAR(now.windows[l], committed.windows[l], 0.005f);
   }
+}
+
+// The committed campaign holds every rule of a designed one, as its figures show.
+TEST(PlayerModelsTest, CommittedFiguresBreakNoCampaignRule) {
+  const std::vector<std::string> breaks = CampaignRuleBreaks(ParseFigureTable(ReadPage()));
+  std::string listed;
+  for (const std::string& b : breaks) listed += "\n  " + b;
+  EXPECT_TRUE(breaks.empty()) << breaks.size() << " breaks in docs/stages.md:" << listed;
 }
 
 }  // namespace

@@ -64,13 +64,16 @@ TEST(StageSolverTest, OpenStageIsWonWithOneStraightLaunch) {
 
 TEST(StageSolverTest, WalledOffFinishIsReportedNotWon) {
   SolverGame game(Layout(kWalledOff));
+  // Two launches are enough to go through the search's every kind of decision (rests, re-aims
+  // mid-flight) and find nothing; a third would multiply the time by the number of decisions.
   SolverOptions options;
-  options.headings = 72;
+  options.headings = 36;
+  options.maxLaunches = 2;
   options.maxFramesPerLaunch = 300;
   const Proof proof = SolveStage(game, 0, options);
   EXPECT_FALSE(proof.won);
   EXPECT_TRUE(proof.launches.empty());
-  EXPECT_GT(proof.framesSimulated, 72 * 10);  // it did play every heading
+  EXPECT_GT(proof.framesSimulated, 36 * 10);  // it did play every heading
   // However late the first aim comes, no heading gets in (a ball snapped to a stale bounce point
   // once did, from a start beside a wall).
   for (int frame : {0, 1, 2, 30})

@@ -1,5 +1,6 @@
 #include "tools/solver/CampaignRules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -54,6 +55,15 @@ std::vector<std::string> CampaignRuleBreaks(const std::vector<StageProof>& stage
         breaks.push_back(Label(s) + window);
       }
   }
+
+  // The safest line's gold unknown (a page from before it was measured) counts as all of it.
+  const auto safeLineLeavesGold = [](const StageProof& s) {
+    return s.figures.goldSafest != NoGold && s.figures.goldSafest < s.figures.goldOnStage;
+  };
+  const auto leaving = std::count_if(stages.begin(), stages.end(), safeLineLeavesGold);
+  if (!stages.empty() && 2 * static_cast<std::size_t>(leaving) <= stages.size())
+    breaks.push_back("gold does not reward risk: the safest winning line collects less than the gold on the stage on " +
+                     std::to_string(leaving) + " of " + std::to_string(stages.size()) + " stages (more than half)");
 
   double previousMean = 2;
   const StageProof* previousLast = nullptr;

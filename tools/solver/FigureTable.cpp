@@ -12,6 +12,10 @@ namespace {
 
 constexpr const char* kHeader =
     "| DATA_INDEX | chapter | idea | novice wins | skilled wins | random launch wins | plan windows (°) | launches | "
+    "seconds | safest line gold | gold won / on stage |";
+// Pages written before the safest line had its column: read, that gold unknown.
+constexpr const char* kHeaderWithoutSafest =
+    "| DATA_INDEX | chapter | idea | novice wins | skilled wins | random launch wins | plan windows (°) | launches | "
     "seconds | gold won / on stage |";
 
 std::string Format(const char* format, double a, double b = 0, double c = 0) {
@@ -44,9 +48,10 @@ std::string FigureTable(const std::vector<StageProof>& proofs, const std::vector
       "the ball left to run 20 s. The models aim a plan of one launch at the middle of the widest run of those\n"
       "wins, a longer plan at the middle of each launch's window round the proof's heading. The plan windows\n"
       "are the widths of the runs of winning headings round each launch of the plan (a quarter degree\n"
-      "apart). Gold won is the most a winning run collected. The curve:\n"
+      "apart). The safest line's gold is what the plan the models aim at collects played without error (— when\n"
+      "it does not win); gold won is the most a winning run collected. The curve:\n"
       "![win rates per stage](stages-curve.svg)\n\n" +
-      std::string(kHeader) + "\n|---|---|---|---|---|---|---|---|---|---|\n";
+      std::string(kHeader) + "\n|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const StageProof& p : proofs) {
     const StageFigures& f = p.figures;
     std::string windows;
@@ -57,30 +62,46 @@ std::string FigureTable(const std::vector<StageProof>& proofs, const std::vector
     out += "| " + std::to_string(p.proof.stage) + " | " + std::to_string(p.chapter) + "-" + std::to_string(p.stageInChapter) +
            " | " + idea + " | " + RateCell(f.novice) + " | " + RateCell(f.skilled) + " | " +
            RateCell(f.random) + " | " + windows + " | " + std::to_string(p.proof.launches.size()) + " | " +
-           Format("%.2f", p.proof.frames / 60.0) + " | " + std::to_string(f.goldWon) + " / " + std::to_string(f.goldOnStage) +
-           " |\n";
+           Format("%.2f", p.proof.frames / 60.0) + " | " + (f.goldSafest == NoGold ? "—" : std::to_string(f.goldSafest)) + " | " +
+           std::to_string(f.goldWon) + " / " + std::to_string(f.goldOnStage) + " |\n";
   }
   return out;
 }
 
+namespace {
+
+// A row of either header: `safest` tells whether it has the safest line's column.
+StageProof ParseFigureRow(const std::vector<std::string>& cells, bool safest) {
+  const std::size_t want = safest ? 11 : 10;
+  if (cells.size() != want) throw std::invalid_argument("expected " + std::to_string(want) + " cells, got " + std::to_string(cells.size()));
+  StageProof p;
+  p.proof.stage = std::stoi(cells[0]);
+  if (std::sscanf(cells[1].c_str(), "%d-%d", &p.chapter, &p.stageInChapter) != 2)
+    throw std::invalid_argument("bad chapter \"" + cells[1] + "\"");
+  p.figures.novice = ParseRate(cells[3]);
+  p.figures.skilled = ParseRate(cells[4]);
+  p.figures.random = ParseRate(cells[5]);
+  std::istringstream windows(cells[6]);
+  for (std::string w; std::getline(windows, w, ',');) p.figures.windows.push_back(std::stof(w));
+  p.proof.launches.resize(static_cast<std::size_t>(std::stoi(cells[7])));
+  if (safest && cells[9] != "—") {
+    std::size_t used = 0;
+    p.figures.goldSafest = std::stoi(cells[9], &used);
+    if (used != cells[9].size() || p.figures.goldSafest < 0) throw std::invalid_argument("bad safest line gold \"" + cells[9] + "\"");
+  }
+  const std::string& gold = cells[safest ? 10 : 9];
+  if (std::sscanf(gold.c_str(), "%d / %d", &p.figures.goldWon, &p.figures.goldOnStage) != 2)
+    throw std::invalid_argument("bad gold \"" + gold + "\"");
+  return p;
+}
+
+}  // namespace
+
 std::vector<StageProof> ParseFigureTable(const std::string& page) {
   std::vector<StageProof> rows;
-  ReadTableRows(page, kHeader, "no figure table (its header is missing)", [&](const std::vector<std::string>& cells) {
-    if (cells.size() != 10) throw std::invalid_argument("expected 10 cells, got " + std::to_string(cells.size()));
-    StageProof p;
-    p.proof.stage = std::stoi(cells[0]);
-    if (std::sscanf(cells[1].c_str(), "%d-%d", &p.chapter, &p.stageInChapter) != 2)
-      throw std::invalid_argument("bad chapter \"" + cells[1] + "\"");
-    p.figures.novice = ParseRate(cells[3]);
-    p.figures.skilled = ParseRate(cells[4]);
-    p.figures.random = ParseRate(cells[5]);
-    std::istringstream windows(cells[6]);
-    for (std::string w; std::getline(windows, w, ',');) p.figures.windows.push_back(std::stof(w));
-    p.proof.launches.resize(static_cast<std::size_t>(std::stoi(cells[7])));
-    if (std::sscanf(cells[9].c_str(), "%d / %d", &p.figures.goldWon, &p.figures.goldOnStage) != 2)
-      throw std::invalid_argument("bad gold \"" + cells[9] + "\"");
-    rows.push_back(std::move(p));
-  });
+  const bool safest = page.find(kHeaderWithoutSafest) == std::string::npos;
+  ReadTableRows(page, safest ? kHeader : kHeaderWithoutSafest, "no figure table (its header is missing)",
+                [&](const std::vector<std::string>& cells) { rows.push_back(ParseFigureRow(cells, safest)); });
   return rows;
 }
 

@@ -12,7 +12,8 @@ namespace Baltrix::Levels {
 // `ideas[p]`: what stage p is about (may be shorter than `proofs`).
 std::string FigureTable(const std::vector<StageProof>& proofs, const std::vector<std::string>& ideas);
 // The rows of a page FigureTable wrote: stage, chapter and figures (the windows, rates and gold);
-// a row that does not read throws ProofTableError with its line.
+// a row that does not read throws ProofTableError with its line. A page written before the safest
+// line's gold had its column reads with that gold unknown (NoGold).
 std::vector<StageProof> ParseFigureTable(const std::string& page);
 std::string CurveChart(const std::vector<StageProof>& proofs);
 

@@ -25,7 +25,7 @@ std::string Encode(const StageProof& p) {
   for (const Launch& l : p.proof.launches) out << ' ' << l.frame << ' ' << l.heading;
   const StageFigures& f = p.figures;
   for (const Rate* r : {&f.novice, &f.skilled, &f.random}) out << ' ' << r->wins << ' ' << r->attempts;
-  out << ' ' << f.goldWon << ' ' << f.goldOnStage << ' ' << f.windows.size();
+  out << ' ' << f.goldWon << ' ' << f.goldSafest << ' ' << f.goldOnStage << ' ' << f.windows.size();
   for (float w : f.windows) out << ' ' << w;
   out << '\n';
   return out.str();
@@ -44,7 +44,7 @@ StageProof Decode(const std::string& line) {
   }
   StageFigures& f = p.figures;
   for (Rate* r : {&f.novice, &f.skilled, &f.random}) in >> r->wins >> r->attempts;
-  in >> f.goldWon >> f.goldOnStage >> count;
+  in >> f.goldWon >> f.goldSafest >> f.goldOnStage >> count;
   for (std::size_t i = 0; i < count && in; ++i) {
     float w = 0;
     in >> w;
@@ -69,32 +69,37 @@ StageProof SolveOne(SolverGame& game, int stage, const SolverOptions& options, c
   return p;
 }
 
-// The next stage to take, shared by the workers: a few stages take far longer than the rest, so
-// each worker takes the next one when it is free rather than every n-th.
+// How many stages the workers have taken, shared by them: a few stages take far longer than the
+// rest, so each worker takes the next one when it is free rather than every n-th, and the last
+// stages (the hardest, the slowest to prove) go first, so no long one is left for the end.
 class StageQueue {
  public:
-  explicit StageQueue(int first) {
+  StageQueue() {
     void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) throw std::runtime_error("cannot share the stage queue with the solver workers");
-    next_ = new (shared) std::atomic<int>(first);
+    taken_ = new (shared) std::atomic<int>(0);
   }
-  ~StageQueue() { munmap(next_, sizeof(std::atomic<int>)); }
+  ~StageQueue() { munmap(taken_, sizeof(std::atomic<int>)); }
   StageQueue(const StageQueue&) = delete;
   StageQueue& operator=(const StageQueue&) = delete;
-  int Take() { return next_->fetch_add(1); }
+  // The next stage of first..last to play, from the last down; below `first` when none is left.
+  int Take(int first, int last) {
+    const int n = taken_->fetch_add(1);
+    return n > last - first ? first - 1 : last - n;
+  }
 
  private:
-  std::atomic<int>* next_;
+  std::atomic<int>* taken_;
 };
 static_assert(std::atomic<int>::is_always_lock_free, "the queue is shared between processes");
 
 // One worker's stages, written to `fd`; runs in the child process.
-[[noreturn]] void Work(int fd, StageQueue& queue, int last, const SolverOptions& options, const FigureOptions* figures) {
+[[noreturn]] void Work(int fd, StageQueue& queue, int first, int last, const SolverOptions& options, const FigureOptions* figures) {
   int status = 0;
   try {
     SolverGame game;
     const int end = last < 0 ? game.StageCount() - 1 : std::min(last, game.StageCount() - 1);
-    for (int stage; (stage = queue.Take()) <= end;) {
+    for (int stage; (stage = queue.Take(first, end)) >= first;) {
       const std::string line = Encode(SolveOne(game, stage, options, figures));
       if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) status = 1;
     }
@@ -116,7 +121,7 @@ std::vector<StageProof> SolveShippedStages(int first, int last, const SolverOpti
     int fd;
   };
   std::vector<Child> children;
-  StageQueue queue(first);
+  StageQueue queue;
   for (int w = 0; w < workers; ++w) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("cannot open a pipe to a solver worker");
@@ -124,7 +129,7 @@ std::vector<StageProof> SolveShippedStages(int first, int last, const SolverOpti
     if (pid < 0) throw std::runtime_error("cannot start a solver worker");
     if (pid == 0) {
       close(fds[0]);
-      Work(fds[1], queue, last, options, figures);
+      Work(fds[1], queue, first, last, options, figures);
     }
     close(fds[1]);
     children.push_back({pid, fds[0]});

@@ -192,6 +192,11 @@ StageFigures MeasureStage(SolverGame& game, const Proof& proof, const FigureOpti
       if (goldSamples++ < kGoldSamples) f.goldWon = std::max(f.goldWon, GoldOf(game, proof.stage, a.launches, a.outcome.frames));
     }
   }
+  // The line the models aim at, without error: played last, so the figures above do not depend on it.
+  const std::vector<float> onLine(plan.launches.size(), 0.0f);
+  const std::vector<int> onTime(plan.launches.size(), 0);
+  const Attempt safest = PlayPlan(game, plan, afterRest, onLine, onTime, options.maxFrames);
+  if (safest.outcome.result == Outcome::Won) f.goldSafest = GameManager::Instance()->AcquireGold;
   return f;
 }
 

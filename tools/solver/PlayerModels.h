@@ -31,11 +31,15 @@ struct Rate {
   double high() const;
 };
 
+// The safest line's gold when it does not win (or was not measured).
+inline constexpr int NoGold = -1;
+
 struct StageFigures {
   Rate novice, skilled;
   Rate random;                      // one launch at each heading of an even sweep
   std::vector<float> windows;       // degrees: the run of winning headings round each planned one
   int goldWon = 0;                  // the most gold a winning run collected (proof or model)
+  int goldSafest = NoGold;          // the plan's gold played without error at each window's middle
   int goldOnStage = 0;              // coins on the stage times a coin's value
 };
 

@@ -4,6 +4,7 @@
 #include "flow/CameraManager.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/replay/ReplayService.h"
 #include "gameplay/obstacles/ObstacleController_Turret.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/pool/PoolManager.h"
@@ -58,6 +59,9 @@ void SolverGame::Load() {
   if (!GameManager::Instance() || !PlayerController::Instance() || !TableManager::Instance())
     throw std::runtime_error("the game scene did not start");
   if (layouts_) TableManager::Instance()->MapData = *layouts_;
+  // The rounds played here are nobody's attempts: recording them (a hash of the stage's layout
+  // as it is built, the state every half second) would cost more than playing them.
+  world_->Service<ReplayService>().recordAttempts = false;
   // A new ball's first two seconds of movement are protected (the revive's power mode, as its
   // clock starts at zero): a proof must not lean on that, as only the first stage of a session
   // has it.

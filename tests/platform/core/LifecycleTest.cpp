@@ -131,3 +131,80 @@ TEST(Lifecycle, InstanceNumbersAreUnique) {
   EXPECT_NE(a.GetInstanceID(), b.GetInstanceID());
   EXPECT_NE(a.AddComponent<Recorder>().GetInstanceID(), a.transform().GetInstanceID());
 }
+
+namespace {
+// A class without an Update of its own, and one deriving from it (without the class macro) that
+// has one: the world must still step the second.
+struct Still : Component {
+  BALTRIX_COMPONENT(Still)
+};
+struct MovingStill : Still {
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+struct LoudRecorder : Recorder {
+  BALTRIX_COMPONENT(LoudRecorder)
+};
+}  // namespace
+
+TEST(Lifecycle, OnlyClassesWithAnUpdateAreSteppedAndInCreationOrder) {
+  Journal j;
+  World w;
+  auto& still = w.CreateGameObject("s").AddComponent<Still>();
+  AddRecorder(w.CreateGameObject("a"), j);
+  auto& moving = w.CreateGameObject("m").AddComponent<MovingStill>();
+  AddRecorder(w.CreateGameObject("b"), j);
+  EXPECT_FALSE(still.UpdatesEachFrame());
+  EXPECT_TRUE(moving.UpdatesEachFrame());
+  j.lines.clear();
+  w.Step(kFrame);
+  w.Step(kFrame);
+  EXPECT_EQ(moving.updates, 2);
+  EXPECT_EQ(j.lines, (Lines{"a.Start", "b.Start", "a.Update", "b.Update", "a.Update", "b.Update"}));
+}
+
+TEST(Lifecycle, FindsFollowComponentsMadeAndRemovedAfterTheFirstFind) {
+  World w;
+  auto& first = w.CreateGameObject("1").AddComponent<Recorder>();
+  EXPECT_EQ(w.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&first}));
+  EXPECT_EQ(w.FindObjectOfType<LoudRecorder>(), nullptr);
+  auto& loud = w.CreateGameObject("2").AddComponent<LoudRecorder>();
+  auto& third = w.CreateGameObject("3").AddComponent<Recorder>();
+  EXPECT_EQ(w.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&first, &loud, &third}));
+  EXPECT_EQ(w.FindObjectsOfType<LoudRecorder>(), (std::vector<LoudRecorder*>{&loud}));
+  w.DestroyImmediate(&loud.gameObject());
+  EXPECT_EQ(w.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&first, &third}));
+  EXPECT_EQ(w.FindObjectOfType<LoudRecorder>(), nullptr);
+  w.Destroy(&first);
+  EXPECT_EQ(w.FindObjectOfType<Recorder>(), &third);  // marked, not yet removed
+  w.Step(kFrame);
+  auto& again = w.CreateGameObject("4").AddComponent<LoudRecorder>();
+  EXPECT_EQ(w.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&third, &again}));
+}
+
+TEST(Lifecycle, ActiveInHierarchyFollowsAncestorsAndReparenting) {
+  World w;
+  auto& top = w.CreateGameObject("top");
+  auto& mid = w.CreateGameObject("mid", &top.transform());
+  auto& leaf = w.CreateGameObject("leaf", &mid.transform());
+  auto& other = w.CreateGameObject("other");
+  auto& r = leaf.AddComponent<Recorder>();
+  top.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  mid.SetActive(false);
+  top.SetActive(true);
+  EXPECT_FALSE(leaf.activeInHierarchy());  // its parent is still off
+  leaf.transform().SetParent(&other.transform());
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  w.Step(kFrame);
+  EXPECT_EQ(r.updates, 1);
+  other.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  EXPECT_EQ(w.FindObjectOfType<Recorder>(), nullptr);
+  leaf.transform().SetParent(&mid.transform());
+  mid.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  EXPECT_TRUE(r.isActiveAndEnabled());
+  w.Step(kFrame);
+  EXPECT_EQ(r.updates, 2);
+}
