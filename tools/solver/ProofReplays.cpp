@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 Replay ProofReplay(const Proof& proof) {
   // A game of its own, as a player's session starts: what was played before does not carry over.
-  SolverGame game;
+  SolverGame game(std::nullopt, true);
   const Outcome outcome = game.Play(proof.stage, proof.launches, proof.frames + ReplaySlackFrames);
   const std::optional<Replay> recorded = LastReplay();
   if (outcome.result != Outcome::Won || !recorded || recorded->stage != proof.stage || recorded->result != "clear")

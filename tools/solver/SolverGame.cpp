@@ -42,7 +42,8 @@ Engine::Vector2 AimInput(float heading) {
   return {FourDecimals(std::sin(h)), FourDecimals(std::cos(h))};
 }
 
-SolverGame::SolverGame(std::optional<MapDeployInfo> layouts) : layouts_(std::move(layouts)) {
+SolverGame::SolverGame(std::optional<MapDeployInfo> layouts, bool recordReplays)
+    : layouts_(std::move(layouts)), recordReplays_(recordReplays) {
   Engine::Debug::SetEcho(false);
   prefs_.MakeCurrent();
   Load();
@@ -61,7 +62,7 @@ void SolverGame::Load() {
   if (layouts_) TableManager::Instance()->MapData = *layouts_;
   // The rounds played here are nobody's attempts: recording them (a hash of the stage's layout
   // as it is built, the state every half second) would cost more than playing them.
-  world_->Service<ReplayService>().recordAttempts = false;
+  world_->Service<ReplayService>().recordAttempts = recordReplays_;
   // A new ball's first two seconds of movement are protected (the revive's power mode, as its
   // clock starts at zero): a proof must not lean on that, as only the first stage of a session
   // has it.

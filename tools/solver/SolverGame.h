@@ -66,7 +66,9 @@ class AimSchedule {
 class SolverGame {
  public:
   // With `layouts`, plays those layouts instead of the shipped ones (stage p = layout p).
-  explicit SolverGame(std::optional<MapDeployInfo> layouts = std::nullopt);
+  // `recordReplays`: the rounds are recorded as the game records a player's attempts (the
+  // replay files of proofs); off, they cost only their play.
+  explicit SolverGame(std::optional<MapDeployInfo> layouts = std::nullopt, bool recordReplays = false);
   ~SolverGame();
   SolverGame(const SolverGame&) = delete;
   SolverGame& operator=(const SolverGame&) = delete;
@@ -102,6 +104,7 @@ class SolverGame {
   void CutEndingShort();
 
   std::optional<MapDeployInfo> layouts_;
+  bool recordReplays_ = false;
   Engine::PrefsStore prefs_;
   std::unique_ptr<Engine::World> world_;
   Engine::Ref<Engine::Joystick> joystick_;
