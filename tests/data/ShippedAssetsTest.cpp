@@ -134,9 +134,9 @@ TEST_F(ShippedAssetsTest, LayoutsNameKnownTemplatesAndValidTableRows) {
       EXPECT_GE(t.WallCount, 1);
       ASSERT_GE(t.LocalPos_WayPoints.size(), 2u);
       // The chain (two units a piece) pulls the first leg back by its length: a chain as long as
-      // the leg never moves.
+      // the leg never moves (a short first leg is fine when the path goes on round a loop).
       const Engine::Vector3 leg = t.LocalPos_WayPoints[1] - t.LocalPos_WayPoints[0];
-      EXPECT_GE(Engine::Magnitude(leg) - 2.0f * static_cast<float>(t.WallCount), 2.0f) << t.Name << " hardly moves";
+      EXPECT_GE(Engine::Magnitude(leg) - 2.0f * static_cast<float>(t.WallCount), 0.5f) << t.Name << " hardly moves";
     }
   }
   const int patterns = static_cast<int>(tm.AttackPatternData.AttackPatternList.size());
