@@ -101,7 +101,7 @@ TEST_F(Screenshots, AStageOfEachTheme) {
 }
 
 // Each kind of piece in a round, the ball in flight: a stage of each theme with the pieces it
-// holds, and a saw (no shipped stage has one standing) put on the first.
+// holds, and a saw standing still (every shipped saw rides a track) put on the first.
 TEST_F(Screenshots, EveryPieceWithTheBallInFlight) {
   struct Case {
     const char* name;
@@ -109,14 +109,14 @@ TEST_F(Screenshots, EveryPieceWithTheBallInFlight) {
     Vector3 aim;
     int frames;
   };
-  for (const Case c : {Case{"pieces-blue", 4, {0.3f, 0, 1}, 20}, Case{"pieces-green", 9, {-0.2f, 0, 1}, 20},
-                       Case{"pieces-yellow", 13, {0.4f, 0, 1}, 15}, Case{"pieces-red", 18, {-0.3f, 0, 1}, 15}}) {
+  for (const Case c : {Case{"pieces-blue", 24, {0.3f, 0, 1}, 20}, Case{"pieces-green", 29, {-0.2f, 0, 1}, 20},
+                       Case{"pieces-yellow", 31, {0.4f, 0, 1}, 15}, Case{"pieces-red", 19, {-0.3f, 0, 1}, 15}}) {
     SCOPED_TRACE(c.name);
     NextWorld();
     StartAt();
     Play(c.stage);
     Steps(10);
-    if (c.stage == 4)
+    if (c.stage == 24)
       PoolManager::Instance()->GetPooledObstacle(world().Service<Engine::TemplateLibrary>().Find("Saw"),
                                                  game().StartPosition + Vector3{2, -0.65f, 2});
     ball().OnStartMove(c.aim);
@@ -179,7 +179,7 @@ TEST_F(Screenshots, EveryEventsFeedback) {
 // stopping at the first piece it meets and again where its reflection meets the next.
 TEST_F(Screenshots, TheAimingLineStopsAtWhatTheBallWouldMeet) {
   StartAt();
-  Play(2);
+  Play(27);
   Steps(10);
   auto& input = world().Service<Engine::InputService>();
   input.screenSize = {kWidth, kHeight};
