@@ -91,7 +91,9 @@ void Format(const Json& value, std::size_t indent, std::string& out) {
     if (object) out += Json(it.key()).dump() + ": ";
     Format(*it, indent + 2, out);
   }
-  out += "\n" + std::string(indent, ' ') + (object ? "}" : "]");
+  out += '\n';
+  out.append(indent, ' ');
+  out += object ? '}' : ']';
 }
 
 }  // namespace

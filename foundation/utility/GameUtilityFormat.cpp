@@ -30,7 +30,7 @@ std::string TwoDecimals(double value, bool group) {
   std::string whole = s.substr(0, dot), frac = s.substr(dot + 1);
   while (!frac.empty() && frac.back() == '0') frac.pop_back();
   if (group)
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) whole.insert(static_cast<std::size_t>(i), ",");
+    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) whole.insert(static_cast<std::size_t>(i), 1, ',');
   std::string out = whole + (frac.empty() ? "" : "." + frac);
   const bool zero = out.find_first_not_of("0.,") == std::string::npos;
   return (value < 0 && !zero ? "-" : "") + out;

@@ -97,7 +97,9 @@ class Lexer {
       i_ = s_.size();
       return;
     }
-    const std::string close = ")" + std::string(s_.substr(i_ + 1, open - i_ - 1)) + "\"";
+    std::string close(1, ')');
+    close.append(s_.substr(i_ + 1, open - i_ - 1));
+    close += '"';
     SkipPast(close, open);
   }
 
