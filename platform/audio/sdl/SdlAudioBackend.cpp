@@ -37,6 +37,23 @@ SDL_AudioDeviceID OpenDevice(ChannelMixer& mixer) {
   return 0;
 }
 
+// A clip's samples in the device's format, or nothing.
+std::shared_ptr<const Samples> Convert(const void* data, std::size_t bytes, std::uint16_t format, int channels, int frequency) {
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), frequency, AUDIO_S16SYS, static_cast<Uint8>(kChannels),
+                        kFrequency) < 0)
+    return nullptr;
+  std::vector<Uint8> buffer(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+  std::memcpy(buffer.data(), data, bytes);
+  cvt.len = static_cast<int>(bytes);
+  cvt.buf = buffer.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+  const std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
+  auto samples = std::make_shared<Samples>(converted / sizeof(std::int16_t));
+  std::memcpy(samples->data(), buffer.data(), samples->size() * sizeof(std::int16_t));
+  return samples;
+}
+
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend(SoundBank bank) : bank_(std::move(bank)) {
@@ -49,8 +66,6 @@ SdlAudioBackend::SdlAudioBackend(SoundBank bank) : bank_(std::move(bank)) {
     if (!device_) throw AudioDeviceError("cannot open any audio device: " + reason + "; " + SDL_GetError());
     Debug::Log("no sound device (" + reason + "): playing silent");
   }
-  frequency_ = kFrequency;
-  deviceChannels_ = kChannels;
   channelOwner_.assign(Channels, 0);
   SDL_PauseAudioDevice(device_, 0);
 }
@@ -63,23 +78,6 @@ SdlAudioBackend::~SdlAudioBackend() {
 std::string SdlAudioBackend::driver() const {
   const char* name = SDL_GetCurrentAudioDriver();
   return name ? name : "";
-}
-
-std::shared_ptr<const Samples> SdlAudioBackend::Convert(const void* data, std::size_t bytes, std::uint16_t format, int channels,
-                                                        int frequency) const {
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), frequency, AUDIO_S16SYS, static_cast<Uint8>(deviceChannels_),
-                        frequency_) < 0)
-    return nullptr;
-  std::vector<Uint8> buffer(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-  std::memcpy(buffer.data(), data, bytes);
-  cvt.len = static_cast<int>(bytes);
-  cvt.buf = buffer.data();
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-  const std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
-  auto samples = std::make_shared<Samples>(converted / sizeof(std::int16_t));
-  std::memcpy(samples->data(), buffer.data(), samples->size() * sizeof(std::int16_t));
-  return samples;
 }
 
 std::shared_ptr<const Samples> SdlAudioBackend::SoundFor(const AudioClip& clip, int variant) {
@@ -162,7 +160,7 @@ void SdlAudioBackend::Stop(VoiceId voice) {
 
 void SdlAudioBackend::ReleaseIfLong(const Samples* sound) {
   // A piece of music holds megabytes: only the one playing stays loaded.
-  if (!sound || sound->size() < static_cast<std::size_t>(frequency_ * deviceChannels_) * LongClipSeconds) return;
+  if (!sound || sound->size() < static_cast<std::size_t>(kFrequency * kChannels) * LongClipSeconds) return;
   if (mixer_.Holds(sound)) return;
   std::erase_if(sounds_, [&](const auto& entry) { return entry.second.get() == sound; });
 }

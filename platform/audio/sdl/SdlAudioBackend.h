@@ -55,9 +55,6 @@ class SdlAudioBackend : public AudioBackend {
     float volume;
   };
   std::shared_ptr<const Samples> SoundFor(const AudioClip& clip, int variant);
-  // A clip's samples in the device's format, or nothing.
-  std::shared_ptr<const Samples> Convert(const void* data, std::size_t bytes, std::uint16_t format, int channels,
-                                         int frequency) const;
   // The channel of a voice that still owns it, or -1.
   int ChannelOf(VoiceId voice) const;
   void ApplyVolume(int channel, float volume);
@@ -68,7 +65,6 @@ class SdlAudioBackend : public AudioBackend {
   SoundBank bank_;
   ChannelMixer mixer_{Channels};
   std::uint32_t device_ = 0;
-  int frequency_ = 0, deviceChannels_ = 0;
   std::map<std::string, std::shared_ptr<const Samples>> sounds_;  // by clip name; null: none to play
   std::map<VoiceId, Voice> voices_;
   std::vector<VoiceId> channelOwner_;
