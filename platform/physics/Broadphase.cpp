@@ -39,7 +39,15 @@ struct Broadphase::Impl {
     std::unique_ptr<btCollisionObject> object;
   };
 
-  btDefaultCollisionConfiguration config;
+  // Bullet's default pools hold 4,096 manifolds and algorithms (3.5 MB, touched as the world is
+  // made); a stage touches a few dozen at once, and the pools grow past their size when needed.
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+  }
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btCollisionWorld world{&dispatcher, &broadphase, &config};
