@@ -18,6 +18,7 @@
 #include "platform/render/ScenePalette.h"
 #include "platform/render/ShadowCaster.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/render/ViewVolume.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/InterfaceDamage.h"
 #include "platform/render/gl/InterfaceSignature.h"
@@ -277,8 +278,9 @@ void GlRenderer::State::DrawMeshes(World& world, const std::vector<Renderer*>& r
     if (!meshRenderer) continue;
     const MeshFilter* filter = meshRenderer->filter();
     if (!filter || !filter->sharedMesh || filter->sharedMesh->vertexCount() == 0) continue;
-    const GpuMesh& gpu = meshes.Get(filter->sharedMesh);
     const Matrix4x4& toWorld = r->transform().localToWorldMatrix();
+    if (!MayShow(view.viewProjection * toWorld, filter->sharedMesh->bounds())) continue;
+    const GpuMesh& gpu = meshes.Get(filter->sharedMesh);
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(toWorld));
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toWorld)));
     glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
