@@ -21,7 +21,7 @@ BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond);
 
 void BM_BuildBusiestStage(benchmark::State& state) {
   Game game;
-  const auto& layouts = TableManager::Instance()->MapData.StageDeployList;
+  const auto& layouts = TableManager::Instance()->Maps().StageDeployList;
   std::size_t busiest = 0;
   for (std::size_t i = 0; i < layouts.size(); ++i)
     if (layouts[i].ObjectDeployList.size() > layouts[busiest].ObjectDeployList.size()) busiest = i;

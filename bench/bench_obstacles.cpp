@@ -50,7 +50,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
   TableManager& tables = *TableManager::Instance();
   const auto& library = world.Service<Engine::TemplateLibrary>();
   if (!tables.Template_EnemyBullet) tables.Template_EnemyBullet = library.Find("EnemyBullet");
-  const auto& layouts = tables.MapData.StageDeployList;
+  const auto& layouts = tables.Maps().StageDeployList;
   std::size_t busiest = 0;
   for (std::size_t i = 0; i < layouts.size(); ++i)
     if (TurretCount(layouts[i]) > TurretCount(layouts[busiest])) busiest = i;

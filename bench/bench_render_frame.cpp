@@ -62,7 +62,7 @@ void BM_RenderBusiestStageFrame(benchmark::State& state) {
   if (!screen.Open(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) return;
   bench::HeadlessGame game;
   TableManager& tables = *TableManager::Instance();
-  const auto& layouts = tables.MapData.StageDeployList;
+  const auto& layouts = tables.Maps().StageDeployList;
   std::size_t busiest = 0;
   auto pieces = [&](std::size_t i) { return layouts[i].ObjectDeployList.size() + layouts[i].ObstacleDeployList.size(); };
   for (std::size_t i = 0; i < layouts.size(); ++i)

@@ -25,7 +25,7 @@ void BM_SolveFirstChapter(benchmark::State& state) {
 BENCHMARK(BM_SolveFirstChapter)->Unit(benchmark::kMillisecond);
 
 int BusiestStage() {
-  const auto& layouts = Baltrix::TableManager::Instance()->MapData.StageDeployList;
+  const auto& layouts = Baltrix::TableManager::Instance()->Maps().StageDeployList;
   std::size_t busiest = 0, most = 0;
   for (std::size_t i = 0; i < layouts.size(); ++i) {
     const auto& l = layouts[i];

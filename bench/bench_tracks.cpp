@@ -11,7 +11,7 @@ namespace {
 using namespace Baltrix;
 
 std::int32_t StageWithMostTracks() {
-  const auto& layouts = TableManager::Instance()->MapData.StageDeployList;
+  const auto& layouts = TableManager::Instance()->Maps().StageDeployList;
   auto tracks = [&](std::size_t i) { return layouts[i].TrackObstacle_DeployList.size() + layouts[i].TrackWall_DeployList.size(); };
   std::size_t most = 0;
   for (std::size_t i = 0; i < layouts.size(); ++i)

@@ -34,7 +34,7 @@ class StageBuildError : public std::runtime_error {
 std::string StageLabel(std::int32_t stage) { return "stage " + std::to_string(stage); }
 
 const StageData& LayoutAt(const TableManager& tables, std::int32_t stage) {
-  const auto& layouts = tables.MapData.StageDeployList;
+  const auto& layouts = tables.Maps().StageDeployList;
   if (stage < 0 || static_cast<std::size_t>(stage) >= layouts.size())
     throw StageBuildError(StageLabel(stage) + " has no layout (" + std::to_string(layouts.size()) + " layouts)");
   return layouts[stage];

@@ -143,7 +143,7 @@ void UIManager::OnStageClearAndNextStage() {
   const Engine::SaveBatch nextStage;  // the reward and, at a chapter's start, the point spent
   game->SelectedStage += 1;
   // Past the last layout (or the last stage record, should the two lists differ) play starts over.
-  const std::size_t playable = std::min(tables->MapData.StageDeployList.size(), StageCount());
+  const std::size_t playable = std::min(tables->Maps().StageDeployList.size(), StageCount());
   if (static_cast<std::size_t>(game->SelectedStage) >= playable) game->SelectedStage = 0;
   game->CurrentStageData = TableLookup::At(*tables->StageList, game->SelectedStage, "StageList");
   game->SetPlayerData();

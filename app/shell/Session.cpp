@@ -6,6 +6,7 @@
 #include "flow/replay/ReplayService.h"
 #include "app/shell/StageJump.h"
 #include "app/shell/StartScene.h"
+#include "data/tables/TableManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/os/DataDir.h"
@@ -148,6 +149,14 @@ Session::Session(const Options& options, QuitSignals& signals)
         if (!dataLock_.heldElsewhere())
           world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
         LoadStartScene(world_, options);
+        // The stage layouts are first needed as the game starts, in the first frame: with a
+        // window they are read beside the interface and the GL driver's start.
+        if (TableManager* tables = TableManager::Instance()) {
+          if (onScreen)
+            tables->ReadMapsInBackground();
+          else
+            tables->Maps();
+        }
         ApplyStartLanguage(world_);
         if (!onScreen) return;
         Engine::BuildUIDrawList(world_);

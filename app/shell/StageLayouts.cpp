@@ -52,7 +52,7 @@ std::string SceneWithLayouts(std::string_view sceneText, const std::filesystem::
 void CheckLayoutsFitStages(const std::filesystem::path& layouts) {
   const TableManager* tables = TableManager::Instance();
   if (!tables) throw std::runtime_error(Named(layouts) + "the scene's TableManager did not start");
-  const std::size_t count = tables->MapData.StageDeployList.size();
+  const std::size_t count = tables->Maps().StageDeployList.size();
   const std::size_t stages = tables->StageList ? tables->StageList->size() : 0;
   if (count == 0) throw std::runtime_error(Named(layouts) + "holds no stage layout");
   if (count > stages)

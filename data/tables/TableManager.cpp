@@ -10,9 +10,11 @@
 #include "platform/scene/AssetsDir.h"
 #include "platform/tween/Tweens.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace Baltrix {
 
@@ -59,8 +61,35 @@ void TableManager::LoadAssetFiles() {
   LoadIfTextAsset(StageAsset, assets);
   LoadIfTextAsset(TimerTurretAsset, assets);
   LoadIfTextAsset(TrackAsset, assets);
-  if (!MapDataFile.empty()) MapData = LoadMapDeployInfo(assets() / MapDataFile);
+  mapsUnread_ = !MapDataFile.empty();
   if (!AttackPatternDataFile.empty()) AttackPatternData = LoadAttackPatterns(assets() / AttackPatternDataFile);
+}
+
+std::filesystem::path TableManager::MapsFile() const { return Engine::FindAssetsDir() / MapDataFile; }
+
+const MapDeployInfo& TableManager::Maps() const {
+  if (mapsUnread_) {
+    // A failed read leaves the file unread, so the next ask reads (and fails) again.
+    MapData = mapsRead_.valid() ? mapsRead_.get() : LoadMapDeployInfo(MapsFile());
+    mapsUnread_ = false;
+  }
+  return MapData;
+}
+
+MapDeployInfo& TableManager::Maps() {
+  std::as_const(*this).Maps();
+  return MapData;
+}
+
+bool TableManager::ReadMapsInBackground() {
+  if (!mapsUnread_) return false;
+  if (!mapsRead_.valid())
+    mapsRead_ = std::async(std::launch::async, [file = MapsFile()] { return LoadMapDeployInfo(file); });
+  return true;
+}
+
+bool TableManager::MapsReadInBackground() const {
+  return mapsRead_.valid() && mapsRead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void TableManager::InitializeTables() {

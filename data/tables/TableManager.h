@@ -5,6 +5,8 @@
 // preview maps. A loading fault (a bad file, a duplicate ID or template name, no configuration
 // row, a stage whose DATA_INDEX is not its position, a THEMA or BALLTYPE out of range, a turret
 // naming no attack pattern) throws out of the creation step and the remaining steps do not run.
+// The stage layouts file is the one read later: when Maps() is first asked, or on a thread of its
+// own (ReadMapsInBackground), as the title needs none of its sixty stages.
 // Its slot is filled by the first Instance() read, not by the creation step.
 #include "data/patterns/Data_AttackPattern.h"
 #include "data/stages/MapDeployInfo.h"
@@ -13,6 +15,8 @@
 #include "foundation/singleton/MonoSingleton.h"
 #include "platform/core/GameObject.h"
 
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -38,10 +42,12 @@ class TableManager : public MonoSingleton<TableManager> {
   Table_StageAsset StageAsset;
   Table_Timer_TurretAsset TimerTurretAsset;
   Table_TrackAsset TrackAsset;
-  MapDeployInfo MapData;
+  // The stage layouts as they stand (empty until MapDataFile is read); read them through Maps(),
+  // which reads that file first.
+  mutable MapDeployInfo MapData;
   Data_AttackPattern AttackPatternData;
-  // Files, relative to the assets folder, that MapData and AttackPatternData are read from at the
-  // creation step; empty keeps the fields as they stand.
+  // Files, relative to the assets folder, that MapData (when first asked for) and
+  // AttackPatternData (at the creation step) are read from; empty keeps the fields as they stand.
   std::string MapDataFile;
   std::string AttackPatternDataFile;
   std::vector<Engine::Ref<Engine::GameObject>> Template_Objects;
@@ -74,6 +80,16 @@ class TableManager : public MonoSingleton<TableManager> {
   // Puts the preview group at (thema * 40, 0, 0) at once.
   void SampleMapNotTweenSetting(ThemaColor thema);
 
+  // The stage layouts, MapDataFile's once it is read (here, unless a background read has them):
+  // a bad file throws DataLoadError, again at each ask until it reads.
+  const MapDeployInfo& Maps() const;
+  MapDeployInfo& Maps();
+  // Reads MapDataFile on a thread of its own, for Maps() to take, unless that read is under way
+  // already; false when there is nothing left to read.
+  bool ReadMapsInBackground();
+  // A background read has finished (its layouts or its error wait in Maps()).
+  bool MapsReadInBackground() const;
+
   void Awake() override;
   void Fields(Engine::FieldVisitor& v) override;
   void Methods(Engine::MethodVisitor& m) override;
@@ -83,6 +99,10 @@ class TableManager : public MonoSingleton<TableManager> {
   void InitializeTables();
   void CheckRecords() const;
   void BuildIndexes();
+  std::filesystem::path MapsFile() const;
+
+  mutable bool mapsUnread_ = false;
+  mutable std::future<MapDeployInfo> mapsRead_;
 };
 
 }  // namespace Baltrix

@@ -62,8 +62,8 @@ std::vector<ObstacleController_Turret*> Turrets(Engine::World& world) {
 
 std::string StageKey(std::int32_t stage) {
   const TableManager* tables = TableManager::Instance();
-  if (!tables || stage < 0 || static_cast<std::size_t>(stage) >= tables->MapData.StageDeployList.size()) return {};
-  StageData layout = tables->MapData.StageDeployList[static_cast<std::size_t>(stage)];
+  if (!tables || stage < 0 || static_cast<std::size_t>(stage) >= tables->Maps().StageDeployList.size()) return {};
+  StageData layout = tables->Maps().StageDeployList[static_cast<std::size_t>(stage)];
   nlohmann::ordered_json out;
   NorrikLab::JsonRecordWriter writer(out);
   layout.Fields(writer);

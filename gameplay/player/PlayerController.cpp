@@ -108,7 +108,7 @@ void PlayerController::OnPlayerSetting(std::int32_t tableIndex) {
   }
   if (CurrentBallType() == BallType::EXPLOSION && ExplosionCtrl)
     ExplosionCtrl->transform().SetLocalScale(Vector3(BallValue()));
-  const auto& layouts = tables.MapData.StageDeployList;
+  const auto& layouts = tables.Maps().StageDeployList;
   const std::int32_t stage = Game().SelectedStage;
   if (stage < 0 || static_cast<std::size_t>(stage) >= layouts.size())
     throw std::out_of_range("no stage layout at position " + std::to_string(stage));

@@ -75,13 +75,13 @@ TEST_F(ShippedAssetsTest, EveryThemeHasAChapterAndEveryStageItsLayout) {
     EXPECT_GE(stages.size(), 5u);
     EXPECT_EQ(stages.front()->STAGE, 1);
   }
-  ASSERT_EQ(tm.MapData.StageDeployList.size(), tm.StageList->size());
+  ASSERT_EQ(tm.Maps().StageDeployList.size(), tm.StageList->size());
   for (std::size_t i = 0; i < tm.StageList->size(); ++i) {
     const Table_Stage& stage = *(*tm.StageList)[i];
     SCOPED_TRACE(stage.NAME);
     EXPECT_EQ(stage.DATA_INDEX, static_cast<int>(i));
     EXPECT_EQ(tm.GetStartStageData(static_cast<int>(i))->CHARTER, stage.CHARTER);
-    EXPECT_EQ(static_cast<int>(tm.MapData.StageDeployList[i].MapThema), stage.THEMA);
+    EXPECT_EQ(static_cast<int>(tm.Maps().StageDeployList[i].MapThema), stage.THEMA);
   }
 }
 
@@ -101,8 +101,8 @@ TEST_F(ShippedAssetsTest, LayoutsNameKnownTemplatesAndValidTableRows) {
     return -1;
   };
 
-  for (std::size_t i = 0; i < tm.MapData.StageDeployList.size(); ++i) {
-    const StageData& layout = tm.MapData.StageDeployList[i];
+  for (std::size_t i = 0; i < tm.Maps().StageDeployList.size(); ++i) {
+    const StageData& layout = tm.Maps().StageDeployList[i];
     SCOPED_TRACE(::testing::Message() << "layout " << i);
     int starts = 0, finishes = 0;
     for (const ObjectData& o : layout.ObjectDeployList) {

@@ -1,8 +1,14 @@
 #include "TableFixture.h"
 
+#include "data/load/DataLoadError.h"
+#include "data/load/MapDeployInfoFile.h"
 #include "platform/core/Log.h"
+#include "tests/platform/prefs/TempDir.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 namespace Baltrix::testing {
 namespace {
@@ -153,6 +159,35 @@ TEST_F(TableManagerTest, LoadingFaultsStopTheCreationStep) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+// The layouts file is read at the first ask, not at the creation step (the title needs none of
+// it); a background read is what that ask then takes.
+TEST_F(TableManagerTest, StageLayoutsAreReadWhenFirstAskedForAndABadFileFailsEachAsk) {
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / "layouts.json";
+  TableManager& tm = Make([&](TableManager& t) { t.MapDataFile = file.string(); });
+  EXPECT_THROW(tm.Maps(), DataLoadError);
+  EXPECT_THROW(tm.Maps(), DataLoadError) << "a failed read is no empty list";
+
+  MapDeployInfo layouts;
+  ObjectData floor;
+  floor.OnSetData("Floor_Tile", {0, 0, 0}, {0, 0, 0}, {1, 1, 1});
+  layouts.SetStageData(ThemaColor::RED, 1, {floor}, {}, {}, {});
+  layouts.StageDeployList[0].SetMapSize();
+  std::ofstream(file) << WriteMapDeployInfo(layouts);
+  EXPECT_EQ(tm.Maps().StageDeployList, layouts.StageDeployList);
+
+  ResetTableSingletons();
+  TableManager& later = Make([&](TableManager& t) { t.MapDataFile = file.string(); });
+  ASSERT_TRUE(later.ReadMapsInBackground());
+  while (!later.MapsReadInBackground()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::filesystem::remove(file);
+  EXPECT_EQ(later.Maps().StageDeployList, layouts.StageDeployList);
+  EXPECT_FALSE(later.ReadMapsInBackground()) << "nothing is left to read";
+  // What is set through Maps() stays: no read comes after it.
+  later.Maps().StageDeployList.clear();
+  EXPECT_TRUE(later.Maps().StageDeployList.empty());
 }
 
 TEST_F(TableManagerTest, SampleMapSettingSlidesWithBackOutToTheTheme) {

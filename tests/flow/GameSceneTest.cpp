@@ -46,7 +46,7 @@ TEST_F(GameScene, StartsToTheTitleStateWithoutAComplaint) {
 
 TEST_F(GameScene, AShippedStageBuildsWithMergedTilesAndTheBallOnTheStart) {
   Start();
-  const StageData& layout = tables().MapData.StageDeployList[0];
+  const StageData& layout = tables().Maps().StageDeployList[0];
   const ObjectData* start = FirstNamed(layout, "Start_Point");
   ASSERT_NE(start, nullptr);
   int floors = 0;
@@ -118,7 +118,7 @@ TEST_F(GameScene, TheBallStartsAtBallHeightOnTheLastStartPointOrAtTheOrigin) {
                         {{{1, 0, 1}, {-2, 0, 4}}, {-2, 0.65f, 4}}};
   Start();
   for (const Case& c : cases) {
-    StageData& layout = tables().MapData.StageDeployList[0];
+    StageData& layout = tables().Maps().StageDeployList[0];
     layout.ObjectDeployList.clear();
     layout.ObjectDeployList.push_back({"Floor_Tile", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}});
     for (const Vector3& at : c.starts) layout.ObjectDeployList.push_back({"Start_Point", at, {0, 0, 0}, {1, 1, 1}});
@@ -133,7 +133,7 @@ TEST_F(GameScene, TheBallStartsAtBallHeightOnTheLastStartPointOrAtTheOrigin) {
 // stage's origin, flies on across the floor.
 TEST_F(GameScene, ABulletCrossesTheMergedFloorAndDecoration) {
   Start();
-  StageData& layout = tables().MapData.StageDeployList[0];
+  StageData& layout = tables().Maps().StageDeployList[0];
   layout.ObjectDeployList.clear();
   for (float z : {-2.0f, 0.0f, 2.0f}) layout.ObjectDeployList.push_back({"Floor_Tile", {0, 0, z}, {0, 0, 0}, {1, 1, 1}});
   layout.ObstacleDeployList.clear();
@@ -159,9 +159,9 @@ TEST_F(GameScene, ALayoutThatCannotBeBuiltIsReportedAndLeadsBackToTheTitle) {
   };
   const Case cases[] = {
       {"unknown template",
-       [](TableManager& t) { t.MapData.StageDeployList[3].ObjectDeployList[1].Name = "Wall_Wobbly"; },
+       [](TableManager& t) { t.Maps().StageDeployList[3].ObjectDeployList[1].Name = "Wall_Wobbly"; },
        "stage 3 names the unknown template \"Wall_Wobbly\""},
-      {"no layout", [](TableManager& t) { t.MapData.StageDeployList.resize(3); }, "stage 3 has no layout"},
+      {"no layout", [](TableManager& t) { t.Maps().StageDeployList.resize(3); }, "stage 3 has no layout"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -185,7 +185,7 @@ TEST_F(GameScene, AStartThatCannotBuildItsStageCostsNoActionPoint) {
   for (const bool spoiled : {false, true}) {  // the log is the whole test's
     SCOPED_TRACE(spoiled ? "unknown template" : "intact layout");
     Start();
-    if (spoiled) tables().MapData.StageDeployList[0].ObjectDeployList[1].Name = "Wall_Wobbly";
+    if (spoiled) tables().Maps().StageDeployList[0].ObjectDeployList[1].Name = "Wall_Wobbly";
     game().Player_Action_Point = 3;
     ASSERT_EQ(game().CurrentStageData->STAGE, 1);
     ASSERT_EQ(game().SelectedStage, 0);

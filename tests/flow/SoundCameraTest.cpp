@@ -149,7 +149,7 @@ TEST_F(GameScene, EveryArenaIsWholeInViewAtAnyWindowShape) {
                                        Engine::Vector2{800, 800}, Engine::Vector2{1920, 1080}}) {
     world().Service<Engine::InputService>().screenSize = window;
     const Engine::Rect area = canvas->screenRect();
-    for (const StageData& stage : tables().MapData.StageDeployList) {
+    for (const StageData& stage : tables().Maps().StageDeployList) {
       // A wall's cube reaches half a unit past its centre and 1.3 up.
       const Engine::Vector2 lo = stage.MinMapSize_XZ - 0.5f, hi = stage.MaxMapSize_XZ + 0.5f;
       for (const Vector3 corner : {Vector3{lo.x, 1.3f, lo.y}, Vector3{hi.x, 1.3f, lo.y}, Vector3{lo.x, 1.3f, hi.y},

@@ -190,7 +190,7 @@ std::string PreviewName(ThemaColor thema) {
 Json BuildPreviewMap(SolverGame& game, ThemaColor thema) {
   TableManager& tables = *TableManager::Instance();
   GameManager& manager = *GameManager::Instance();
-  const int stage = PreviewStage(tables.MapData, thema);
+  const int stage = PreviewStage(tables.Maps(), thema);
   manager.SelectedStage = stage;
   manager.OnGameStartSetting();
   if (!manager.IsPlaying || !manager.Trf_MapParent)

@@ -165,7 +165,7 @@ StageFigures MeasureStage(SolverGame& game, const Proof& proof, const FigureOpti
   StageFigures f;
   const PlayingOn session(game);
   const TableManager& tables = *TableManager::Instance();
-  f.goldOnStage = GoldOnStage(tables, tables.MapData.StageDeployList.at(static_cast<std::size_t>(proof.stage)));
+  f.goldOnStage = GoldOnStage(tables, tables.Maps().StageDeployList.at(static_cast<std::size_t>(proof.stage)));
   f.goldWon = GoldOf(game, proof.stage, proof.launches, proof.frames);
 
   const std::vector<bool> sweep = Sweep(game, proof.stage, options.sweepHeadings, options.maxFrames);

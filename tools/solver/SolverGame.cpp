@@ -59,7 +59,7 @@ void SolverGame::Load() {
   world_->Step(SolverFrame);
   if (!GameManager::Instance() || !PlayerController::Instance() || !TableManager::Instance())
     throw std::runtime_error("the game scene did not start");
-  if (layouts_) TableManager::Instance()->MapData = *layouts_;
+  if (layouts_) TableManager::Instance()->Maps() = *layouts_;
   // The rounds played here are nobody's attempts: recording them (a hash of the stage's layout
   // as it is built, the state every half second) would cost more than playing them.
   world_->Service<ReplayService>().recordAttempts = recordReplays_;
@@ -75,11 +75,11 @@ SolverGame::~SolverGame() {
 }
 
 int SolverGame::StageCount() const {
-  return static_cast<int>(TableManager::Instance()->MapData.StageDeployList.size());
+  return static_cast<int>(TableManager::Instance()->Maps().StageDeployList.size());
 }
 
 Engine::Vector3 SolverGame::FinishPosition() const {
-  const StageData& layout = TableManager::Instance()->MapData.StageDeployList.at(
+  const StageData& layout = TableManager::Instance()->Maps().StageDeployList.at(
       static_cast<std::size_t>(GameManager::Instance()->SelectedStage));
   for (const ObjectData& piece : layout.ObjectDeployList)
     if (piece.Name == "Finish_Point") return piece.Position;

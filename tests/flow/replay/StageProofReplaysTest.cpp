@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(GameScene, EveryStageProofReplayWins) {
   Start();
-  const std::size_t stages = tables().MapData.StageDeployList.size();
+  const std::size_t stages = tables().Maps().StageDeployList.size();
   std::set<std::int32_t> proved;
   for (const auto& entry : std::filesystem::directory_iterator("tests/replay/proofs")) {
     SCOPED_TRACE(entry.path().string());

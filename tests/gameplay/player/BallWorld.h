@@ -171,7 +171,7 @@ class BallWorld : public ::testing::Test {
     StageData layout;
     layout.MinMapSize_XZ = {-50, -50};
     layout.MaxMapSize_XZ = {50, 50};
-    tm.MapData.StageDeployList = {layout};
+    tm.Maps().StageDeployList = {layout};
     tm.Template_PlayerShieldStop = &Template("ShieldStop");
     tm.Template_PlayerExplosion = &Template("PlayerExplosion");
     tm.Template_WallBreakEffect = &Template("WallBreak");

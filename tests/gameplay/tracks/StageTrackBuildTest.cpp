@@ -25,7 +25,7 @@ class StageTrackBuild : public GameScene {
     const auto& stages = *tables().StageList;
     int stage = 0;
     while (stages[stage]->THEMA != static_cast<int>(ThemaColor::YELLOW)) ++stage;
-    StageData& layout = tables().MapData.StageDeployList[stage];
+    StageData& layout = tables().Maps().StageDeployList[stage];
     layout.ObjectDeployList = {{"Floor_Tile", {0, 0, 0}, {0, 0, 0}, {9, 1, 13}},
                                {"Start_Point", {0, 0, -5}, {0, 0, 0}, {1, 1, 1}}};
     layout.ObstacleDeployList.clear();
@@ -102,7 +102,7 @@ TEST_F(StageTrackBuild, EveryTrackKindIsBuiltWithItsWayPointsAndStartsMoving) {
 
 TEST_F(StageTrackBuild, ATurretRidingAShippedTrackIsGoneForGoodWhenDestroyed) {
   Start();
-  const auto& layouts = tables().MapData.StageDeployList;
+  const auto& layouts = tables().Maps().StageDeployList;
   int stage = 0;
   while (layouts[stage].TrackObstacle_DeployList.empty() || layouts[stage].TrackObstacle_DeployList[0].Name != "Track_Bullet")
     ++stage;
@@ -124,7 +124,7 @@ TEST_F(StageTrackBuild, ATurretRidingAShippedTrackIsGoneForGoodWhenDestroyed) {
 
 TEST_F(StageTrackBuild, EveryShippedStageBuildsWithItsTracksRunning) {
   Start();
-  const int stages = static_cast<int>(tables().MapData.StageDeployList.size());
+  const int stages = static_cast<int>(tables().Maps().StageDeployList.size());
   for (int stage = 0; stage < stages; ++stage) {
     SCOPED_TRACE(stage);
     game().SelectedStage = stage;
@@ -132,7 +132,7 @@ TEST_F(StageTrackBuild, EveryShippedStageBuildsWithItsTracksRunning) {
     Steps(1);
     ASSERT_TRUE(Complaints().empty()) << Complaints().front().text;
     EXPECT_TRUE(game().IsPlaying);
-    const StageData& layout = tables().MapData.StageDeployList[stage];
+    const StageData& layout = tables().Maps().StageDeployList[stage];
     int tracks = 0;
     for (const Engine::Transform* child : game().Trf_MapParent->children())
       if (auto* track = child->gameObject().GetComponent<TrackController>()) tracks += track->MoveSwitch;
@@ -158,7 +158,7 @@ TEST_F(StageTrackBuild, BadTrackDataStopsTheBuildWithTheStageNamed) {
     SCOPED_TRACE(c.what);
     Start();
     const int stage = MakeTrackStage();
-    c.spoil(tables(), tables().MapData.StageDeployList[stage]);
+    c.spoil(tables(), tables().Maps().StageDeployList[stage]);
     game().OnGameStartSetting();
     Steps(1);
     EXPECT_TRUE(log().Contains("stage " + std::to_string(stage), Engine::LogLevel::Error));
