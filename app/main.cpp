@@ -11,11 +11,16 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <malloc.h>
 #include <vector>
 
 using namespace Baltrix::App;
 
 int main(int argc, char** argv) {
+  // A thread's heap otherwise grows a page at a time, each step taking the address space's lock
+  // that the GL driver's loading holds for its own mappings: at start-up the loading worker and
+  // the driver waited on each other some 800 times. 32 MB at a time costs no memory until used.
+  mallopt(M_TOP_PAD, 32 << 20);
   Options options;
   try {
     QuitSignals signals;  // first, so that a quit signal during start-up is a clean quit too
