@@ -4,9 +4,10 @@ frame drawn" on stderr, the peak resident memory up to then (VmHWM), the peak on
 has settled (three seconds on: the sounds are synthesised after the first frame), and the CPU
 the game uses over five seconds idle at the title after that. The same program drawing one
 triangle with a one-line shader shows the floor any shaded frame pays the software driver.
-The programs take turns, so a busy machine weighs on each alike; medians of seven runs.
-Usage: measure.py BALTRIX [ARGS...]; SDL_VIDEODRIVER chooses the display (offscreen, or x11
-under Xvfb)."""
+The programs take turns, so a busy machine weighs on each alike; medians of seven runs (or of
+N, given as --runs N: a loaded machine needs more).
+Usage: measure.py [--runs N] BALTRIX [ARGS...]; SDL_VIDEODRIVER chooses the display (offscreen,
+or x11 under Xvfb)."""
 import os, statistics, subprocess, sys, tempfile, threading, time
 
 
@@ -53,14 +54,17 @@ def run(cmd, idle=0.0):
 
 
 def main():
+    game, runs_wanted = sys.argv[1:], 7
+    if game[:1] == ["--runs"]:
+        runs_wanted, game = int(game[1]), game[2:]
     here = os.path.dirname(os.path.abspath(__file__))
     minimal = os.path.join(tempfile.gettempdir(), "baltrix-minimal-window")
     flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2", "epoxy"], check=True,
                            capture_output=True, text=True).stdout.split()
     subprocess.run(["c++", "-O2", os.path.join(here, "MinimalWindow.cpp"), "-o", minimal, *flags], check=True)
-    programs = {"minimal program": [minimal], "one triangle": [minimal, "--triangle"], "game": sys.argv[1:]}
+    programs = {"minimal program": [minimal], "one triangle": [minimal, "--triangle"], "game": game}
     runs = {name: [] for name in programs}
-    for _ in range(7):
+    for _ in range(runs_wanted):
         for name, cmd in programs.items():
             runs[name].append(run(cmd))
     median = {name: [statistics.median(r[i] for r in rs) for i in range(3)] for name, rs in runs.items()}
@@ -69,7 +73,7 @@ def main():
         print(f"{name + ':':16} first frame {first * 1000:4.0f} ms ({first / base[0]:.2f}x), "
               f"{rss / 1024:4.0f} MB resident ({rss / base[1]:.2f}x), settled {settled / 1024:4.0f} MB "
               f"({settled / base[2]:.2f}x)")
-    idle = run(sys.argv[1:], idle=5.0)[3]
+    idle = run(game, idle=5.0)[3]
     print(f"game idle at the title: {idle:.2f} of a core")
 
 
