@@ -166,22 +166,33 @@ void World::FlushDestroyed() {
     sweepAhead_.swap(marked_);
     marked_.clear();
     std::make_heap(sweepAhead_.begin(), sweepAhead_.end(), std::greater<>());
-    while (!sweepAhead_.empty()) {
-      std::pop_heap(sweepAhead_.begin(), sweepAhead_.end(), std::greater<>());
-      const std::size_t slot = sweepAhead_.back();
-      sweepAhead_.pop_back();
-      if (slot == sweepAt_) continue;  // marked twice
-      sweepAt_ = slot;
-      GameObject* go = objects_[slot].get();
-      if (!go) continue;
-      if (!go->IsAlive()) {
-        // Only subtree roots: children go with them.
-        Transform* p = go->transform_.parent();
-        if (!p || p->gameObject().IsAlive()) Remove(*go);
-      } else {
-        for (std::size_t k = go->components_.size(); k-- > 0;)
-          if (!go->components_[k]->IsAlive()) Remove(*go->components_[k]);
+    try {
+      while (!sweepAhead_.empty()) {
+        std::pop_heap(sweepAhead_.begin(), sweepAhead_.end(), std::greater<>());
+        const std::size_t slot = sweepAhead_.back();
+        sweepAhead_.pop_back();
+        if (slot == sweepAt_) continue;  // marked twice
+        sweepAt_ = slot;
+        GameObject* go = objects_[slot].get();
+        if (!go) continue;
+        if (!go->IsAlive()) {
+          // Only subtree roots: children go with them.
+          Transform* p = go->transform_.parent();
+          if (!p || p->gameObject().IsAlive()) Remove(*go);
+        } else {
+          for (std::size_t k = go->components_.size(); k-- > 0;)
+            if (!go->components_[k]->IsAlive()) Remove(*go->components_[k]);
+        }
       }
+    } catch (...) {
+      // A destroy step threw: the object it was on and those not yet visited wait for the next
+      // sweep, as they would have were every object walked.
+      marked_.insert(marked_.end(), sweepAhead_.begin(), sweepAhead_.end());
+      marked_.push_back(sweepAt_);
+      sweepAhead_.clear();
+      sweepAt_ = kNoSlot;
+      destroyPending_ = true;
+      throw;
     }
     sweepAt_ = kNoSlot;
     // What was marked behind the pass is found again after the lists close up.

@@ -2,6 +2,8 @@
 #include "platform/core/World.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <utility>
 
 using namespace Engine;
 using Lines = std::vector<std::string>;
@@ -158,6 +160,35 @@ TEST(Lifecycle, EndOfFrameSweepGoesInCreationOrderAndFollowsDestroySteps) {
   w.Step(kFrame);
   EXPECT_EQ(j.lines, (Lines{"g.Start", "g.Update", "c.OnDisable", "c.OnDestroy", "f.OnDisable", "f.OnDestroy"}));
   EXPECT_EQ(w.RootObjects(), (std::vector<GameObject*>{&g}));
+}
+
+namespace {
+// Its destroy step fails the first time only.
+struct Thrower : Component {
+  BALTRIX_COMPONENT(Thrower)
+  bool thrown = false;
+  void OnDestroy() override {
+    if (!std::exchange(thrown, true)) throw std::runtime_error("destroy step failed");
+  }
+};
+}  // namespace
+
+TEST(Lifecycle, ADestroyStepThatThrowsLeavesTheRestForTheNextSweep) {
+  Journal j;
+  World w;
+  w.CreateGameObject("t").AddComponent<Thrower>();
+  auto& later = w.CreateGameObject("l");
+  AddRecorder(later, j);
+  w.Step(kFrame);
+  j.lines.clear();
+  w.Destroy(w.FindObjectOfType<Thrower>());
+  w.Destroy(&later);
+  EXPECT_THROW(w.Step(kFrame), std::runtime_error);
+  EXPECT_TRUE(j.lines.empty());
+  w.Step(kFrame);
+  EXPECT_EQ(j.lines, (Lines{"l.OnDisable", "l.OnDestroy"}));
+  EXPECT_EQ(w.RootObjects().size(), 1u);
+  EXPECT_EQ(w.FindObjectOfType<Thrower>(), nullptr);
 }
 
 TEST(Lifecycle, FindSeesActiveObjectsOnly) {
