@@ -14,10 +14,11 @@ BALTRIX_REGISTER_COMPONENT(PoolManager)
 
 namespace {
 
+// From the back: releasing them all goes from the last one, and an object is in the list once.
 template <class T>
 void Forget(std::vector<Engine::Ref<T>>& used, const T* object) {
-  auto it = std::find_if(used.begin(), used.end(), [&](const Engine::Ref<T>& r) { return r.get() == object; });
-  if (it != used.end()) used.erase(it);
+  auto it = std::find_if(used.rbegin(), used.rend(), [&](const Engine::Ref<T>& r) { return r.get() == object; });
+  if (it != used.rend()) used.erase(std::next(it).base());
 }
 
 template <class T>

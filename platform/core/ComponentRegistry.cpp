@@ -1,5 +1,7 @@
 #include "platform/core/ComponentRegistry.h"
 
+#include "platform/core/TypeAddressCache.h"
+
 #include <map>
 #include <string>
 #include <typeindex>
@@ -52,8 +54,14 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
 }
 
 std::unique_ptr<Component> ComponentRegistry::CreateLike(const Component& c) {
-  auto it = byType().find(typeid(c));
-  return it == byType().end() ? nullptr : it->second();
+  // Per thread: the registry is read-only after start-up, the cache is not.
+  thread_local TypeAddressCache<Factory> factories;
+  const std::optional<Factory> factory = factories.Get(typeid(c), [&]() -> std::optional<Factory> {
+    auto it = byType().find(typeid(c));
+    if (it == byType().end()) return std::nullopt;
+    return it->second;
+  });
+  return factory ? (*factory)() : nullptr;
 }
 
 std::vector<std::unique_ptr<Component>> ComponentRegistry::CreateEach() {

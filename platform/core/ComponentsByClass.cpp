@@ -8,9 +8,11 @@ namespace Engine {
 
 ComponentsByClass::ClassLists& ComponentsByClass::ListsOf(Component& c) {
   if (c.classSlot_ >= classes_.size()) {
-    const auto [at, made] = classOf_.try_emplace(typeid(c), classes_.size());
-    if (made) classes_.emplace_back();
-    c.classSlot_ = at->second;
+    c.classSlot_ = *classSlots_.Get(typeid(c), [&]() -> std::optional<std::size_t> {
+      const auto [at, made] = classOf_.try_emplace(typeid(c), classes_.size());
+      if (made) classes_.emplace_back();
+      return at->second;
+    });
   }
   ClassLists& lists = classes_[c.classSlot_];
   for (; lists.checked < lists_.size(); ++lists.checked)

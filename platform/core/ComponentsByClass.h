@@ -3,6 +3,8 @@
 // class derived from it) is made on the first find of T, then kept up to date as components come
 // and go, so a find walks only its matches, in creation order. Which lists a component belongs to
 // is worked out once per concrete class.
+#include "platform/core/TypeAddressCache.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <typeindex>
@@ -46,6 +48,7 @@ class ComponentsByClass {
   std::unordered_map<std::type_index, std::size_t> listOf_;
   std::vector<ClassLists> classes_;
   std::unordered_map<std::type_index, std::size_t> classOf_;
+  TypeAddressCache<std::size_t> classSlots_;  // classOf_, looked up by type_info address first
 };
 
 }  // namespace Engine

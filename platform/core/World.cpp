@@ -47,10 +47,24 @@ void World::Register(Component* c) {
   byClass_.Add(*c);
 }
 
-void World::Renumber() {
-  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-  for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i]->updateSlot_ = i;
+namespace {
+
+// Drops the empty entries from `hole` on (kNoSlot: there are none) and gives each moved entry
+// its new index.
+template <class T, class Renumber>
+void CloseHoles(std::vector<T>& list, std::size_t& hole, Renumber&& renumber) {
+  if (hole >= list.size()) return;
+  list.erase(std::remove(list.begin() + static_cast<std::ptrdiff_t>(hole), list.end(), nullptr), list.end());
+  for (std::size_t i = hole; i < list.size(); ++i) renumber(*list[i], i);
+  hole = static_cast<std::size_t>(-1);
+}
+
+}  // namespace
+
+void World::Compact() {
+  CloseHoles(objects_, objectHole_, [](GameObject& go, std::size_t i) { go.slot_ = i; });
+  CloseHoles(components_, componentHole_, [](Component& c, std::size_t i) { c.slot_ = i; });
+  CloseHoles(updates_, updateHole_, [](Component& c, std::size_t i) { c.updateSlot_ = i; });
 }
 
 void World::QueueStart(Component* c) { pendingStart_.emplace_back(c); }
@@ -68,7 +82,7 @@ void World::Destroy(Object* target, float delaySeconds) {
       MarkDestroyed(t->gameObject());
     } else {
       c->MarkDead();
-      destroyPending_ = true;
+      MarkForSweep(c->gameObject());
     }
   }
 }
@@ -78,7 +92,17 @@ void World::MarkDestroyed(GameObject& go) {
   go.transform_.MarkDead();
   for (auto& c : go.components_) c->MarkDead();
   for (Transform* child : go.transform_.children()) MarkDestroyed(child->gameObject());
+  MarkForSweep(go);
+}
+
+void World::MarkForSweep(const GameObject& go) {
   destroyPending_ = true;
+  if (sweepAt_ != kNoSlot && go.slot_ > sweepAt_) {
+    sweepAhead_.push_back(go.slot_);
+    std::push_heap(sweepAhead_.begin(), sweepAhead_.end(), std::greater<>());
+  } else {
+    marked_.push_back(go.slot_);
+  }
 }
 
 void World::DestroyImmediate(Object* target) {
@@ -103,8 +127,14 @@ void World::Remove(Component& c) {
   if (c.awoken_) c.OnDestroy();
   routines_->StopAll(c);
   delayedCalls_->CancelInvoke(c);
-  if (c.slot_ < components_.size() && components_[c.slot_] == &c) components_[c.slot_] = nullptr;
-  if (c.updateSlot_ < updates_.size() && updates_[c.updateSlot_] == &c) updates_[c.updateSlot_] = nullptr;
+  if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
+    components_[c.slot_] = nullptr;
+    componentHole_ = std::min(componentHole_, c.slot_);
+  }
+  if (c.updateSlot_ < updates_.size() && updates_[c.updateSlot_] == &c) {
+    updates_[c.updateSlot_] = nullptr;
+    updateHole_ = std::min(updateHole_, c.updateSlot_);
+  }
   byClass_.Remove(c);
   auto it = std::find_if(go.components_.begin(), go.components_.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != go.components_.end()) go.components_.erase(it);
@@ -119,31 +149,61 @@ void World::Remove(GameObject& go) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), &go.transform_));
     go.transform_.parent_ = nullptr;
   }
-  if (go.slot_ < objects_.size() && objects_[go.slot_].get() == &go) objects_[go.slot_].reset();
+  if (go.slot_ < objects_.size() && objects_[go.slot_].get() == &go) {
+    objectHole_ = std::min(objectHole_, go.slot_);
+    objects_[go.slot_].reset();
+  }
 }
 
 void World::FlushDestroyed() {
-  if (!destroyPending_) return;
-  destroyPending_ = false;
-  // Destroy steps may destroy more; loop until nothing is marked.
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject* go = objects_[i].get();
-    if (!go) continue;
-    if (!go->IsAlive()) {
-      // Only subtree roots: children go with them.
-      Transform* p = go->transform_.parent();
-      if (!p || p->gameObject().IsAlive()) Remove(*go);
-    } else {
-      for (std::size_t k = go->components_.size(); k-- > 0;)
-        if (!go->components_[k]->IsAlive()) Remove(*go->components_[k]);
+  // Destroy steps may destroy more; pass again until nothing is marked. A pass visits only the
+  // marked objects, but in creation order, as a walk over every object would: what a destroy
+  // step marks further on is visited in the same pass, what it marks behind in the next. Slots
+  // stay put during a pass (freed objects leave holes) and are looked up, never an object that
+  // may have gone with its parent.
+  while (destroyPending_) {
+    destroyPending_ = false;
+    sweepAhead_.swap(marked_);
+    marked_.clear();
+    std::make_heap(sweepAhead_.begin(), sweepAhead_.end(), std::greater<>());
+    try {
+      while (!sweepAhead_.empty()) {
+        std::pop_heap(sweepAhead_.begin(), sweepAhead_.end(), std::greater<>());
+        const std::size_t slot = sweepAhead_.back();
+        sweepAhead_.pop_back();
+        if (slot == sweepAt_) continue;  // marked twice
+        sweepAt_ = slot;
+        GameObject* go = objects_[slot].get();
+        if (!go) continue;
+        if (!go->IsAlive()) {
+          // Only subtree roots: children go with them.
+          Transform* p = go->transform_.parent();
+          if (!p || p->gameObject().IsAlive()) Remove(*go);
+        } else {
+          for (std::size_t k = go->components_.size(); k-- > 0;)
+            if (!go->components_[k]->IsAlive()) Remove(*go->components_[k]);
+        }
+      }
+    } catch (...) {
+      // A destroy step threw: the object it was on and those not yet visited wait for the next
+      // sweep, as they would have were every object walked.
+      marked_.insert(marked_.end(), sweepAhead_.begin(), sweepAhead_.end());
+      marked_.push_back(sweepAt_);
+      sweepAhead_.clear();
+      sweepAt_ = kNoSlot;
+      destroyPending_ = true;
+      throw;
     }
+    sweepAt_ = kNoSlot;
+    // What was marked behind the pass is found again after the lists close up.
+    std::vector<GameObject*> behind;
+    for (std::size_t slot : marked_)
+      if (GameObject* go = objects_[slot].get()) behind.push_back(go);
+    Compact();
+    marked_.clear();
+    for (GameObject* go : behind) marked_.push_back(go->slot_);
+    std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
   }
-  std::erase(objects_, nullptr);
-  std::erase(components_, nullptr);
-  std::erase(updates_, nullptr);
-  Renumber();
-  std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
-  if (destroyPending_) FlushDestroyed();
 }
 
 Component* World::FindObjectOfClass(std::string_view className) const {
@@ -175,8 +235,10 @@ void World::AddPhaseHandler(Phase phase, std::function<void()> handler) {
 }
 
 void World::RunPendingStarts() {
-  // Starts queued by these Start steps wait for the next frame, as in the editor.
-  std::vector<Ref<Component>> batch;
+  // Starts queued by these Start steps wait for the next frame, as in the editor. The two lists
+  // trade their buffers: a stage built in one go queues hundreds, and regrowing the queue from
+  // nothing each time cost more than the starts.
+  std::vector<Ref<Component>> batch = std::move(spareStarts_);
   batch.swap(pendingStart_);
   for (auto& r : batch) {
     Component* c = r.get();
@@ -185,6 +247,8 @@ void World::RunPendingStarts() {
       c->Start();
     }
   }
+  batch.clear();
+  spareStarts_ = std::move(batch);
 }
 
 void World::RunUpdates() {

@@ -107,14 +107,16 @@ class World {
   void RunUpdates();
   void RunDelayedDestroys();
   void MarkDestroyed(GameObject& go);
+  // The object, or one of its components, was marked: the sweep visits it.
+  void MarkForSweep(const GameObject& go);
   void FlushDestroyed();
   // Runs the disable and destroy steps of a marked subtree and frees it.
   void Remove(GameObject& go);
   void Remove(Component& c);
   void ForEachComponent(const std::function<void(Component&)>& fn);
-  // After the lists were compacted: each entry's index again.
-  void Renumber();
-
+  // Closes the holes removals left in the lists and gives the entries after the first hole
+  // their index again.
+  void Compact();
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; holes after removal
   std::vector<Component*> components_;                // creation order, transforms excluded
@@ -122,12 +124,21 @@ class World {
   std::uint64_t nextSerial_ = 0;
   mutable ComponentsByClass byClass_;
   std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<Component>> spareStarts_;  // the last batch's buffer, emptied
   struct DelayedDestroy {
     Ref<Object> target;
     double due;
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   bool destroyPending_ = false;  // something was marked; sweep at the end of the frame
+  // Slots of the objects the next sweep pass visits (repeats allowed), and, while a pass runs,
+  // those it has still to visit (a min-heap) and the one it is at.
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> marked_;
+  std::vector<std::size_t> sweepAhead_;
+  std::size_t sweepAt_ = kNoSlot;
+  // The first hole in objects_, components_ and updates_ (kNoSlot: none).
+  std::size_t objectHole_ = kNoSlot, componentHole_ = kNoSlot, updateHole_ = kNoSlot;
 
   std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
   std::vector<std::type_index> serviceOrder_;

@@ -34,9 +34,13 @@ struct RayCollector final : btBroadphaseRayCallback {
 }  // namespace
 
 struct Broadphase::Impl {
+  // A slot keeps its shape and object when freed, for the next collider of that kind there:
+  // stages come and go by the hundred colliders.
   struct Body {
     std::unique_ptr<btConvexInternalShape> shape;
     std::unique_ptr<btCollisionObject> object;
+    WorldShape::Kind kind = WorldShape::Kind::Box;
+    bool inWorld = false;
   };
 
   // Bullet's default pools hold 4,096 manifolds and algorithms (3.5 MB, touched as the world is
@@ -76,18 +80,22 @@ Broadphase::Broadphase() : impl_(std::make_unique<Impl>()) {
 
 Broadphase::~Broadphase() {
   for (auto& b : impl_->bodies)
-    if (b.object) impl_->world.removeCollisionObject(b.object.get());
+    if (b.inWorld) impl_->world.removeCollisionObject(b.object.get());
 }
 
 void Broadphase::Add(std::uint32_t slot, const WorldShape& shape, const Bounds& bounds) {
   if (impl_->bodies.size() <= slot) impl_->bodies.resize(slot + 1);
   auto& b = impl_->bodies[slot];
-  b.shape = Impl::MakeShape(shape.kind);
-  b.object = std::make_unique<btCollisionObject>();
+  if (!b.shape || b.kind != shape.kind) {
+    b.shape = Impl::MakeShape(shape.kind);
+    b.kind = shape.kind;
+  }
+  if (!b.object) b.object = std::make_unique<btCollisionObject>();
   b.object->setCollisionShape(b.shape.get());
   b.object->setUserIndex(static_cast<int>(slot));
   b.object->setWorldTransform(ToBt(shape));
   impl_->world.addCollisionObject(b.object.get());
+  b.inWorld = true;
   impl_->Place(b, shape, bounds);
 }
 
@@ -97,9 +105,9 @@ void Broadphase::Update(std::uint32_t slot, const WorldShape& shape, const Bound
 
 void Broadphase::Remove(std::uint32_t slot) {
   auto& b = impl_->bodies[slot];
-  if (!b.object) return;
+  if (!b.inWorld) return;
   impl_->world.removeCollisionObject(b.object.get());
-  b = Impl::Body{};
+  b.inWorld = false;
 }
 
 void Broadphase::QueryBox(const Bounds& box, std::vector<std::uint32_t>& out) {

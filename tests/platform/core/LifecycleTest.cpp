@@ -2,6 +2,8 @@
 #include "platform/core/World.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <utility>
 
 using namespace Engine;
 using Lines = std::vector<std::string>;
@@ -107,6 +109,86 @@ TEST(Lifecycle, DestroyDuringUpdateStopsLaterUpdatesThatFrame) {
   killer.victim = &victim;
   w.Step(kFrame);  // the victim is freed at the end of this frame
   EXPECT_EQ(j.lines, (Lines{"v.Awake", "v.OnEnable", "v.Start", "v.OnDisable", "v.OnDestroy"}));
+}
+
+namespace {
+// Destroys its victims from its own destroy step.
+struct Avenger : Recorder {
+  std::vector<Object*> victims;
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    for (Object* v : victims) world().Destroy(v);
+  }
+};
+}  // namespace
+
+TEST(Lifecycle, EndOfFrameSweepGoesInCreationOrderAndFollowsDestroySteps) {
+  Journal j;
+  World w;
+  GameObject* o[6];
+  for (int i = 0; i < 6; ++i) o[i] = &w.CreateGameObject(std::string(1, static_cast<char>('a' + i)));
+  for (int i : {0, 2, 3, 4, 5}) AddRecorder(*o[i], j);
+  o[1]->SetActive(false);
+  auto& avenger = o[1]->AddComponent<Avenger>();
+  avenger.journal = &j;
+  o[1]->SetActive(true);
+  // b takes one object created after it and one before it along.
+  avenger.victims = {o[4], o[0]};
+  auto& spare = o[5]->AddComponent<Recorder>();
+  spare.journal = &j;
+  spare.label = "f2";
+  w.Step(kFrame);
+  j.lines.clear();
+
+  w.Destroy(&spare);  // a component alone: its object stays
+  w.Destroy(o[3]);
+  w.Destroy(o[1]);
+  w.Step(kFrame);
+  Lines destroyed;
+  for (const auto& line : j.lines)
+    if (line.ends_with(".OnDestroy")) destroyed.push_back(line);
+  // Later ones in the same pass, the one before b in the next.
+  EXPECT_EQ(destroyed, (Lines{"b.OnDestroy", "d.OnDestroy", "e.OnDestroy", "f2.OnDestroy", "a.OnDestroy"}));
+  EXPECT_EQ(w.ObjectCount(), 2u);
+
+  // The survivors moved up in the lists: marking them later must still find them.
+  auto& g = w.CreateGameObject("g");
+  AddRecorder(g, j);
+  j.lines.clear();
+  w.Destroy(o[2]);
+  w.Destroy(o[5]);
+  w.Step(kFrame);
+  EXPECT_EQ(j.lines, (Lines{"g.Start", "g.Update", "c.OnDisable", "c.OnDestroy", "f.OnDisable", "f.OnDestroy"}));
+  EXPECT_EQ(w.RootObjects(), (std::vector<GameObject*>{&g}));
+}
+
+namespace {
+// Its destroy step fails the first time only.
+struct Thrower : Component {
+  BALTRIX_COMPONENT(Thrower)
+  bool thrown = false;
+  void OnDestroy() override {
+    if (!std::exchange(thrown, true)) throw std::runtime_error("destroy step failed");
+  }
+};
+}  // namespace
+
+TEST(Lifecycle, ADestroyStepThatThrowsLeavesTheRestForTheNextSweep) {
+  Journal j;
+  World w;
+  w.CreateGameObject("t").AddComponent<Thrower>();
+  auto& later = w.CreateGameObject("l");
+  AddRecorder(later, j);
+  w.Step(kFrame);
+  j.lines.clear();
+  w.Destroy(w.FindObjectOfType<Thrower>());
+  w.Destroy(&later);
+  EXPECT_THROW(w.Step(kFrame), std::runtime_error);
+  EXPECT_TRUE(j.lines.empty());
+  w.Step(kFrame);
+  EXPECT_EQ(j.lines, (Lines{"l.OnDisable", "l.OnDestroy"}));
+  EXPECT_EQ(w.RootObjects().size(), 1u);
+  EXPECT_EQ(w.FindObjectOfType<Thrower>(), nullptr);
 }
 
 TEST(Lifecycle, FindSeesActiveObjectsOnly) {

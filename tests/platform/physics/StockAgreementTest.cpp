@@ -47,3 +47,29 @@ TEST(StockAgreement, StepFindsTheSamePairsAsBulletsFullPass) {
     ASSERT_EQ(Describe(ours), Describe(stock)) << "frame " << frame;
   }
 }
+
+// Colliders that come and go: the slots they free are taken by colliders of either kind, and
+// Bullet's pass must still see each as its own shape.
+TEST(StockAgreement, SlotsTakenOverByTheOtherKindStillAgree) {
+  World w;
+  auto& scene = w.Service<PhysicsScene>();
+  scene.sweptSpeedLimit = 0;
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> unit(0, 1);
+  std::vector<GameObject*> live;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (int k = 0; k < 4 && !live.empty(); ++k) {
+      const auto i = static_cast<std::ptrdiff_t>(rng() % live.size());
+      w.DestroyImmediate(live[static_cast<std::size_t>(i)]);
+      live.erase(live.begin() + i);
+    }
+    while (live.size() < 30) {
+      const Vector3 at{unit(rng) * 6, 0, unit(rng) * 6};
+      const std::string name = std::to_string(frame) + "." + std::to_string(live.size());
+      live.push_back(rng() % 2 ? &AddBox(w, "b" + name, at, {0, unit(rng) * 90, 0}).gameObject()
+                               : &AddSphere(w, "s" + name, at, 0.6f).gameObject());
+    }
+    w.Step(1.0f / 60);
+    ASSERT_EQ(Describe(scene.OverlappingPairs()), Describe(scene.StockOverlappingPairs())) << "frame " << frame;
+  }
+}
