@@ -1,5 +1,5 @@
-// Loading the game's data at start-up: the six sheets, the stage layouts and the attack patterns,
-// read and indexed by TableManager's creation step.
+// Loading the game's data: the six sheets and the attack patterns, read and indexed by
+// TableManager's creation step, and the stage layouts, read at the first ask.
 #include "data/tables/TableManager.h"
 #include "platform/core/World.h"
 
@@ -38,6 +38,7 @@ void BM_LoadShippedData(benchmark::State& state) {
     tm.AttackPatternDataFile = "attack_patterns.json";
     go.SetActive(true);
     benchmark::DoNotOptimize(tm.StageList->size());
+    benchmark::DoNotOptimize(tm.Maps().StageDeployList.size());
   }
   ResetSlots();
 }
