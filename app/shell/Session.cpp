@@ -149,14 +149,9 @@ Session::Session(const Options& options, QuitSignals& signals)
         if (!dataLock_.heldElsewhere())
           world_.Service<Engine::GameServicesStore>().Open(dataDir_ / Engine::GameServicesStore::kFileName);
         LoadStartScene(world_, options);
-        // The stage layouts are first needed as the game starts, in the first frame: with a
-        // window they are read beside the interface and the GL driver's start.
-        if (TableManager* tables = TableManager::Instance()) {
-          if (onScreen)
-            tables->ReadMapsInBackground();
-          else
-            tables->Maps();
-        }
+        // The stage layouts are first needed as the game starts: with a window they are read
+        // beside the interface's layout and the GL driver's start.
+        if (TableManager* tables = TableManager::Instance(); tables && onScreen) tables->ReadMapsInBackground();
         ApplyStartLanguage(world_);
         if (!onScreen) return;
         Engine::BuildUIDrawList(world_);
@@ -174,6 +169,8 @@ Session::Session(const Options& options, QuitSignals& signals)
   }
   Engine::Debug::Log(mode.note);
   scene.get();
+  // Taken before the first frame (read by now, as a rule): a bad layouts file is a start-up error.
+  if (TableManager* tables = TableManager::Instance()) tables->Maps();
   // A player at a window sees notifications on the desktop (and, from the first frame on, feels
   // vibrations on a gamepad: Display); tests keep the record.
   if (display_ && !display_->offscreen())
