@@ -16,16 +16,24 @@ std::string Describe(const std::vector<PhysicsScene::ColliderPair>& pairs) {
   return s;
 }
 
+// Sweeping off, so that the step's pairs can be held against Bullet's own full pass.
+class StockAgreement : public ::testing::Test {
+ protected:
+  StockAgreement() { scene.sweptSpeedLimit = 0; }
+  void ExpectAgreement(int frame) {
+    ASSERT_EQ(Describe(scene.OverlappingPairs()), Describe(scene.StockOverlappingPairs())) << "frame " << frame;
+  }
+  World w;
+  PhysicsScene& scene = w.Service<PhysicsScene>();
+  std::uniform_real_distribution<float> unit{0, 1};
+};
+
 }  // namespace
 
 // Bullet's own full pass is the yardstick: with sweeping off, the step must find exactly its pairs
 // on a crowded field of turned boxes, spheres of two sizes, and boxes that move.
-TEST(StockAgreement, StepFindsTheSamePairsAsBulletsFullPass) {
-  World w;
-  auto& scene = w.Service<PhysicsScene>();
-  scene.sweptSpeedLimit = 0;
+TEST_F(StockAgreement, StepFindsTheSamePairsAsBulletsFullPass) {
   std::mt19937 rng(3);
-  std::uniform_real_distribution<float> unit(0, 1);
   for (int i = 0; i < 60; ++i)
     AddBox(w, "box" + std::to_string(i), {(i % 10) * 1.5f, 0, (i / 10) * 1.5f}, {0, i % 3 ? 0.0f : 30.0f * i, 0});
   std::vector<Transform*> movers;
@@ -43,19 +51,14 @@ TEST(StockAgreement, StepFindsTheSamePairsAsBulletsFullPass) {
       }
     }
     w.Step(1.0f / 60);
-    const auto ours = scene.OverlappingPairs(), stock = scene.StockOverlappingPairs();
-    ASSERT_EQ(Describe(ours), Describe(stock)) << "frame " << frame;
+    ASSERT_NO_FATAL_FAILURE(ExpectAgreement(frame));
   }
 }
 
 // Colliders that come and go: the slots they free are taken by colliders of either kind, and
 // Bullet's pass must still see each as its own shape.
-TEST(StockAgreement, SlotsTakenOverByTheOtherKindStillAgree) {
-  World w;
-  auto& scene = w.Service<PhysicsScene>();
-  scene.sweptSpeedLimit = 0;
+TEST_F(StockAgreement, SlotsTakenOverByTheOtherKindStillAgree) {
   std::mt19937 rng(5);
-  std::uniform_real_distribution<float> unit(0, 1);
   std::vector<GameObject*> live;
   for (int frame = 0; frame < 120; ++frame) {
     for (int k = 0; k < 4 && !live.empty(); ++k) {
@@ -70,6 +73,6 @@ TEST(StockAgreement, SlotsTakenOverByTheOtherKindStillAgree) {
                                : &AddSphere(w, "s" + name, at, 0.6f).gameObject());
     }
     w.Step(1.0f / 60);
-    ASSERT_EQ(Describe(scene.OverlappingPairs()), Describe(scene.StockOverlappingPairs())) << "frame " << frame;
+    ASSERT_NO_FATAL_FAILURE(ExpectAgreement(frame));
   }
 }
