@@ -94,11 +94,11 @@ std::shared_ptr<const Samples> SdlAudioBackend::SoundFor(const AudioClip& clip, 
   }
   std::shared_ptr<const Samples> sound;
   if (const std::filesystem::path* file = bank_.RenderedFile(name)) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec stored;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file->c_str(), &spec, &data, &length)) {
-      sound = Convert(data, length, spec.format, spec.channels, spec.freq);
+    if (SDL_LoadWAV(file->c_str(), &stored, &data, &length)) {
+      sound = Convert(data, length, stored.format, stored.channels, stored.freq);
       SDL_FreeWAV(data);
     }
     if (!sound) Debug::LogWarning("cannot load " + file->string() + ": " + SDL_GetError());
