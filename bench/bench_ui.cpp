@@ -1,5 +1,6 @@
 // The interface's per-frame cost: building the draw list of a busy screen (sliced panels, icons,
-// labels, buttons) and finding the topmost target under a pointer.
+// labels, buttons) and finding the topmost target under a pointer; and what its first layout
+// pays once: the labels' glyphs and the built-in sprites drawn.
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
 #include "platform/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDrawList.h"
+#include "platform/ui/VectorShape.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +89,14 @@ BENCHMARK_CAPTURE(BM_TitleLabelsFirstLayout, English, {"BALTRIX", "bounce · bre
 BENCHMARK_CAPTURE(BM_TitleLabelsFirstLayout, Korean, {"BALTRIX", "튕기고 · 부수고 · 모으고", "챕터 1", "시작", "무료",
                                                       "상점", "설정", "100", "5 / 5"})
     ->Unit(benchmark::kMillisecond);
+
+// The sprite atlas of every world, drawn from its vector shapes as the loading worker does.
+void BM_BuiltinSprites(benchmark::State& state) {
+  const std::vector<VectorSprite> sprites = BuiltinSprites();
+  for (auto _ : state)
+    for (const VectorSprite& sprite : sprites) benchmark::DoNotOptimize(Rasterize(sprite));
+}
+BENCHMARK(BM_BuiltinSprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -54,7 +54,9 @@ bool VectorShape::Inside(Vector2 p) const {
 // Each distance is of a function that changes by no more than the step taken (the box's, the
 // circle's, the segment's), so its size is how far the shape's edge is at least.
 float VectorShape::EdgeDistance(Vector2 p) const {
-  const float clip = std::abs(RoundBoxDistance(p, clipMin, clipMax, 0));
+  // The clip box's: the nearer of its sides inside, the farther of its side lines outside.
+  const Vector2 q = glm::abs(p - (clipMin + clipMax) * 0.5f) - (clipMax - clipMin) * 0.5f;
+  const float clip = std::abs(std::max(q.x, q.y));
   float edge = 0;
   switch (kind) {
     case Kind::Circle: edge = std::abs(glm::length(p - a) - radius); break;
@@ -79,26 +81,53 @@ std::vector<std::uint8_t> Rasterize(const VectorSprite& sprite) {
   constexpr int N = 4;
   // Past the farthest sample from a pixel's centre (0.375 * sqrt(2)), with room for rounding.
   constexpr float kUniform = 0.6f;
+  const std::vector<VectorShape>& shapes = sprite.shapes;
   std::vector<std::uint8_t> alpha(static_cast<std::size_t>(sprite.width) * sprite.height, 0);
-  const auto paintedAt = [&](Vector2 p) {
-    bool on = false;
-    for (const VectorShape& s : sprite.shapes)
-      if (s.Inside(p)) on = !s.cut;
-    return on;
-  };
-  for (int y = 0; y < sprite.height; ++y)
-    for (int x = 0; x < sprite.width; ++x) {
+  // Per shape at the pixel under way: how far its edge is, and then whether the whole pixel is
+  // in it (1), out of it (0), or each sample must be asked (-1).
+  std::vector<float> distance(shapes.size());
+  std::vector<signed char> state(shapes.size());
+  for (int y = 0; y < sprite.height; ++y) {
+    std::uint8_t* row = alpha.data() + static_cast<std::size_t>(y) * sprite.width;
+    for (int x = 0; x < sprite.width;) {
       const Vector2 centre(x + 0.5f, y + 0.5f);
-      if (std::all_of(sprite.shapes.begin(), sprite.shapes.end(),
-                      [&](const VectorShape& s) { return s.EdgeDistance(centre) > kUniform; })) {
-        alpha[static_cast<std::size_t>(y) * sprite.width + x] = paintedAt(centre) ? 255 : 0;
+      float nearest = std::numeric_limits<float>::max();
+      for (std::size_t i = 0; i < shapes.size(); ++i) nearest = std::min(nearest, distance[i] = shapes[i].EdgeDistance(centre));
+      if (nearest > kUniform) {
+        // No edge distance changes by more than the step taken: the pixels along the row until
+        // one could be that near an edge are uniform too, and painted alike.
+        bool on = false;
+        for (const VectorShape& s : shapes)
+          if (s.Inside(centre)) on = !s.cut;
+        const float reach = std::min(nearest - kUniform, static_cast<float>(sprite.width));
+        const int end = std::min(sprite.width, x + static_cast<int>(std::ceil(reach)));
+        std::fill(row + x, row + end, on ? 255 : 0);
+        x = end;
         continue;
+      }
+      // The last shape a sample is in decides it: shapes before one that holds the whole pixel
+      // decide nothing.
+      std::size_t first = 0;
+      for (std::size_t i = shapes.size(); i-- > 0;) {
+        state[i] = distance[i] > kUniform ? static_cast<signed char>(shapes[i].Inside(centre)) : -1;
+        if (state[i] == 1) {
+          first = i;
+          break;
+        }
       }
       int covered = 0;
       for (int sy = 0; sy < N; ++sy)
-        for (int sx = 0; sx < N; ++sx) covered += paintedAt({x + (sx + 0.5f) / N, y + (sy + 0.5f) / N});
-      alpha[static_cast<std::size_t>(y) * sprite.width + x] = static_cast<std::uint8_t>(covered * 255 / (N * N));
+        for (int sx = 0; sx < N; ++sx) {
+          const Vector2 p(x + (sx + 0.5f) / N, y + (sy + 0.5f) / N);
+          for (std::size_t i = shapes.size(); i-- > first;)
+            if (state[i] == 1 || (state[i] < 0 && shapes[i].Inside(p))) {
+              covered += !shapes[i].cut;
+              break;
+            }
+        }
+      row[x++] = static_cast<std::uint8_t>(covered * 255 / (N * N));
     }
+  }
   return alpha;
 }
 
