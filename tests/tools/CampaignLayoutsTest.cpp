@@ -1,8 +1,12 @@
-// The shipped campaign as a whole: every stage has a shape of its own and every kind of piece
-// is used somewhere.
+// The shipped campaign as a whole: every stage has a shape of its own, every kind of piece is
+// used somewhere, and what rides a track stays over the stage.
 #include "data/stages/PieceTemplates.h"
+#include "data/tables/TableManager.h"
+#include "gameplay/tracks/TrackController.h"
+#include "platform/core/World.h"
 #include "platform/scene/AssetsDir.h"
 #include "tools/level/StageCompiler.h"
+#include "tools/solver/SolverGame.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,31 @@ TEST(CampaignLayoutsTest, EveryKindOfPieceIsUsed) {
   }
   for (const PieceTemplate& kind : PieceTemplates())
     EXPECT_TRUE(used.count(std::string(kind.name))) << kind.name << " is on no stage";
+}
+
+// Each stage as the game builds it: every piece a track carries, at every way-point its mover
+// turns at (as the track runs them, a wall chain's first leg shortened by the chain), lies within
+// the stage's bounds (the middle of its frame walls). Beyond them it would glide over the void.
+TEST(CampaignLayoutsTest, WhatRidesATrackStaysWithinTheFrame) {
+  SolverGame game;
+  for (int stage = 0; stage < game.StageCount(); ++stage) {
+    game.Play(stage, {}, 1);
+    const StageData& layout = TableManager::Instance()->Maps().StageDeployList.at(static_cast<std::size_t>(stage));
+    const Engine::Vector2 lo = layout.MinMapSize_XZ - 1e-3f, hi = layout.MaxMapSize_XZ + 1e-3f;
+    for (TrackController* track : game.world().FindObjectsOfType<TrackController>()) {
+      const Engine::Transform& mover = *track->MoveTarget;
+      std::vector<Engine::Vector3> carried;
+      for (const Engine::Transform* piece : mover.children()) carried.push_back(piece->position() - mover.position());
+      if (carried.empty()) carried.emplace_back(0, 0, 0);
+      for (const Engine::Vector3& turn : track->WayPointList)
+        for (const Engine::Vector3& offset : carried) {
+          const Engine::Vector3 at = turn + offset;
+          EXPECT_TRUE(at.x >= lo.x && at.x <= hi.x && at.z >= lo.y && at.z <= hi.y)
+              << "stage " << stage + 1 << ": " << track->gameObject().name << " carries a piece to (" << at.x << ", "
+              << at.z << "), beyond (" << lo.x << ".." << hi.x << ", " << lo.y << ".." << hi.y << ")";
+        }
+    }
+  }
 }
 
 }  // namespace
