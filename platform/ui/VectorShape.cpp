@@ -87,26 +87,19 @@ std::vector<std::uint8_t> Rasterize(const VectorSprite& sprite) {
   // in it (1), out of it (0), or each sample must be asked (-1).
   std::vector<float> distance(shapes.size());
   std::vector<signed char> state(shapes.size());
+  // The last shape a point is in decides it; shapes before one that holds the whole pixel decide
+  // nothing, and a shape that holds or misses the whole pixel is not asked again.
+  const auto painted = [&](Vector2 p, std::size_t first) {
+    for (std::size_t i = shapes.size(); i-- > first;)
+      if (state[i] == 1 || (state[i] < 0 && shapes[i].Inside(p))) return !shapes[i].cut;
+    return false;
+  };
   for (int y = 0; y < sprite.height; ++y) {
     std::uint8_t* row = alpha.data() + static_cast<std::size_t>(y) * sprite.width;
     for (int x = 0; x < sprite.width;) {
       const Vector2 centre(x + 0.5f, y + 0.5f);
       float nearest = std::numeric_limits<float>::max();
       for (std::size_t i = 0; i < shapes.size(); ++i) nearest = std::min(nearest, distance[i] = shapes[i].EdgeDistance(centre));
-      if (nearest > kUniform) {
-        // No edge distance changes by more than the step taken: the pixels along the row until
-        // one could be that near an edge are uniform too, and painted alike.
-        bool on = false;
-        for (const VectorShape& s : shapes)
-          if (s.Inside(centre)) on = !s.cut;
-        const float reach = std::min(nearest - kUniform, static_cast<float>(sprite.width));
-        const int end = std::min(sprite.width, x + static_cast<int>(std::ceil(reach)));
-        std::fill(row + x, row + end, on ? 255 : 0);
-        x = end;
-        continue;
-      }
-      // The last shape a sample is in decides it: shapes before one that holds the whole pixel
-      // decide nothing.
       std::size_t first = 0;
       for (std::size_t i = shapes.size(); i-- > 0;) {
         state[i] = distance[i] > kUniform ? static_cast<signed char>(shapes[i].Inside(centre)) : -1;
@@ -115,16 +108,18 @@ std::vector<std::uint8_t> Rasterize(const VectorSprite& sprite) {
           break;
         }
       }
+      if (nearest > kUniform) {
+        // No edge distance changes by more than the step taken: the pixels along the row until
+        // one could be that near an edge are uniform too, and painted alike.
+        const float reach = std::min(nearest - kUniform, static_cast<float>(sprite.width));
+        const int end = std::min(sprite.width, x + static_cast<int>(std::ceil(reach)));
+        std::fill(row + x, row + end, painted(centre, first) ? 255 : 0);
+        x = end;
+        continue;
+      }
       int covered = 0;
       for (int sy = 0; sy < N; ++sy)
-        for (int sx = 0; sx < N; ++sx) {
-          const Vector2 p(x + (sx + 0.5f) / N, y + (sy + 0.5f) / N);
-          for (std::size_t i = shapes.size(); i-- > first;)
-            if (state[i] == 1 || (state[i] < 0 && shapes[i].Inside(p))) {
-              covered += !shapes[i].cut;
-              break;
-            }
-        }
+        for (int sx = 0; sx < N; ++sx) covered += painted({x + (sx + 0.5f) / N, y + (sy + 0.5f) / N}, first);
       row[x++] = static_cast<std::uint8_t>(covered * 255 / (N * N));
     }
   }
